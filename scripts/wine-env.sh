@@ -1,0 +1,48 @@
+# Sourced by the run and test scripts: a private Wine prefix and, where asked,
+# a virtual X display. Never touches ~/.wine.
+#   nolt_wine_prefix DIR     create and prepare DIR once, then export WINEPREFIX
+#   nolt_virtual_display     start Xvfb on a free display and export DISPLAY
+
+export WINEDEBUG=-all
+# No Mono/Gecko installer dialog: it would hang a run with nobody to answer it.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+NOLT_WINE=/usr/lib/wine/wine64
+NOLT_WINESERVER=/usr/lib/wine/wineserver
+
+nolt_wine_prefix() {
+  export WINEPREFIX="$1"
+  if [ ! -f "$WINEPREFIX/.nolt-ready" ]; then
+    echo "Preparing Wine prefix $WINEPREFIX (once) ..."
+    mkdir -p "$WINEPREFIX"
+    "$NOLT_WINE" wineboot -i >/dev/null 2>&1
+    "$NOLT_WINESERVER" -w
+    # This Wine does not look in /usr/share/wine/fonts: without the copies
+    # every face, MS Sans Serif included, falls back to DejaVu Sans.
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    # Without a window manager Wine waits 2 s whenever a window is hidden or
+    # destroyed; unmanaged windows do not wait.
+    "$NOLT_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    "$NOLT_WINESERVER" -w
+    touch "$WINEPREFIX/.nolt-ready"
+  fi
+}
+
+nolt_virtual_display() {
+  local n=99
+  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  NOLT_XVFB_PID=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X$n" ] && return 0
+    sleep 0.1
+  done
+  echo "Xvfb did not start on :$n" >&2
+  return 1
+}
+
+nolt_cleanup() {
+  [ -n "${WINEPREFIX:-}" ] && "$NOLT_WINESERVER" -k >/dev/null 2>&1
+  [ -n "${NOLT_XVFB_PID:-}" ] && kill "$NOLT_XVFB_PID" >/dev/null 2>&1
+  return 0
+}

@@ -1,0 +1,59 @@
+// The two solution texts as the solution buttons show them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "dictation.h"
+#include "solution.h"
+
+namespace nolt {
+namespace {
+
+std::vector<std::u16string> SplitAtCarriageReturns(const std::u16string& text) {
+    std::vector<std::u16string> lines;
+    size_t start = 0;
+    for (size_t cr; (cr = text.find(u'\r', start)) != std::u16string::npos; start = cr + 1)
+        lines.push_back(text.substr(start, cr - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+TEST(SolutionText, DictationOneIsOkAndTheTenSentencesOnLinesOfTheirOwn) {
+    const std::u16string text = SolutionText(1);
+    EXPECT_EQ(text.size(), 825u);
+    EXPECT_EQ(std::count(text.begin(), text.end(), u'\r'), 10);
+    EXPECT_EQ(text.find(u'\n'), std::u16string::npos);
+    EXPECT_TRUE(text.starts_with(u"ok=\r"));
+    EXPECT_TRUE(text.ends_with(Sentence(1, 10)));
+    EXPECT_EQ(text.back(), u'.');
+
+    const std::vector<std::u16string> lines = SplitAtCarriageReturns(text);
+    const size_t lengths[] = {3, 54, 74, 103, 47, 29, 47, 83, 156, 143, 76};
+    ASSERT_EQ(lines.size(), std::size(lengths));
+    EXPECT_EQ(lines[0], u"ok=");
+    for (int line = 1; line <= kLineCount; ++line) {
+        EXPECT_EQ(lines[line].size(), lengths[line]) << "line " << line;
+        EXPECT_EQ(lines[line], Sentence(1, line)) << "line " << line;
+    }
+    // The word form of the first sentence, never the digit.
+    EXPECT_NE(lines[1], DigitVariant());
+}
+
+TEST(SolutionText, DictationTwoIsTheStoredTextUnchanged) {
+    const std::u16string text = SolutionText(2);
+    std::u16string joined;
+    for (int line = 1; line <= kLineCount; ++line) joined += Sentence(2, line);
+    EXPECT_EQ(text.size(), 954u);
+    EXPECT_EQ(text, StoredSolution2());
+    EXPECT_EQ(text, joined);
+    EXPECT_EQ(text.find_first_of(u"\r\n"), std::u16string::npos);
+}
+
+TEST(SolutionText, AskingTwiceGivesEqualTexts) {
+    for (int d = 1; d <= 2; ++d) EXPECT_EQ(SolutionText(d), SolutionText(d)) << d;
+}
+
+}  // namespace
+}  // namespace nolt
