@@ -182,13 +182,15 @@ void ExerciseWindow::ShowSolution2() { InfoBox(hwnd_, SolutionText(2)); }
 
 void ExerciseWindow::EndProgram() { End(); }
 
+void DispatchFor(HWND window, MSG& msg) {
+    if (IsDialogMessageW(window, &msg)) return;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+}
+
 int RunMessageLoop(HWND window) {
     MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageW(window, &msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchFor(window, msg);
     return static_cast<int>(msg.wParam);
 }
 

@@ -52,7 +52,11 @@ private:
     UniqueBrush instructionBrush_;
 };
 
-// The program's message loop: Tab and Shift+Tab move between the controls.
+// Hands one message on, letting Tab and Shift+Tab move between the window's
+// controls.
+void DispatchFor(HWND window, MSG& msg);
+
+// The program's message loop.
 int RunMessageLoop(HWND window);
 
 }  // namespace nolt

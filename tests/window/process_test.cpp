@@ -1,0 +1,109 @@
+// What ends the program, on a separately started nolt.exe.
+#include "layout.h"
+#include "window_harness.h"
+
+namespace nolt::test {
+namespace {
+
+struct FoundWindow {
+    DWORD pid;
+    const wchar_t* cls;
+    HWND hwnd;
+};
+
+HWND VisibleWindowOf(DWORD pid, const wchar_t* cls) {
+    FoundWindow found{pid, cls, nullptr};
+    EnumWindows(
+        [](HWND w, LPARAM p) {
+            auto* f = reinterpret_cast<FoundWindow*>(p);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(w, &owner);
+            wchar_t cls[32];
+            GetClassNameW(w, cls, 32);
+            if (owner == f->pid && std::wstring_view(cls) == f->cls && IsWindowVisible(w)) {
+                f->hwnd = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found.hwnd;
+}
+
+HWND WaitForWindow(DWORD pid, const wchar_t* cls) {
+    for (int i = 0; i < 500; ++i) {
+        if (HWND w = VisibleWindowOf(pid, cls)) return w;
+        Sleep(20);
+    }
+    return nullptr;
+}
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        std::wstring command = L"\"" NOLT_EXE L"\"";
+        ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                                   &process_));
+        main_ = WaitForWindow(process_.dwProcessId, L"nolt");
+        ASSERT_NE(main_, nullptr);
+    }
+    void TearDown() override {
+        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 1);
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+    bool EndsWithin(DWORD ms) { return WaitForSingleObject(process_.hProcess, ms) == WAIT_OBJECT_0; }
+    HWND Child(int id) { return GetDlgItem(main_, id); }
+
+    // A real left click in the middle of a control.
+    static void MouseClick(HWND control) {
+        RECT r;
+        GetWindowRect(control, &r);
+        SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        INPUT clicks[2] = {};
+        clicks[0].type = clicks[1].type = INPUT_MOUSE;
+        clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(2, clicks, sizeof(INPUT));
+    }
+
+    PROCESS_INFORMATION process_{};
+    HWND main_ = nullptr;
+};
+
+TEST_F(Program, EndeEndsItAtOnceWhateverTheLinesHold) {
+    SendMessageW(Child(kTextId + 1), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Paris est"));
+    PostMessageW(Child(kCommandId + 2), BM_CLICK, 0, 0);
+    EXPECT_TRUE(EndsWithin(5000));
+}
+
+TEST_F(Program, ClosingTheFrameEndsItWithoutAQuestion) {
+    SendMessageW(Child(kTextId + 2), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Sur ces monts"));
+    PostMessageW(main_, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(EndsWithin(5000));
+}
+
+TEST_F(Program, EndeDoesNothingWhileABoxIsOpenAndEndsItAfter) {
+    SetForegroundWindow(main_);
+    PostMessageW(Child(kCommandId + 3), BM_CLICK, 0, 0);  // "Lösung dictée1"
+    HWND box = WaitForWindow(process_.dwProcessId, L"#32770");
+    ASSERT_NE(box, nullptr);
+    wchar_t caption[16] = {};
+    GetWindowTextW(box, caption, 16);
+    EXPECT_STREQ(caption, L"nolt");
+
+    MouseClick(Child(kCommandId + 2));
+    EXPECT_FALSE(EndsWithin(700));
+    EXPECT_TRUE(IsWindow(box));
+
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    for (int i = 0; i < 100 && IsWindow(box); ++i) Sleep(20);
+    ASSERT_FALSE(IsWindow(box));
+    MouseClick(Child(kCommandId + 2));
+    EXPECT_TRUE(EndsWithin(5000));
+}
+
+}  // namespace
+}  // namespace nolt::test
