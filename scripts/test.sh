@@ -13,7 +13,7 @@ nolt_build_all
 trap nolt_cleanup EXIT
 nolt_virtual_display
 nolt_wine_prefix "$NOLT_ROOT/build/wine/test"
-"$NOLT_WINESERVER" -p   # keep wineserver up between test processes
+"$NOLT_WINESERVER" -p || true  # keep wineserver up between test processes (may be up already)
 # Start Wine's own background processes now, away from ctest's pipes: ctest
 # waits for the end of a test's output, and they would hold it open.
 "$NOLT_WINE" wineboot >/dev/null 2>&1 </dev/null

@@ -333,7 +333,7 @@ std::wstring VersionString(const std::vector<char>& info, const wchar_t* name) {
 }
 
 TEST(ProgramFile, CarriesVersionInformationAndIcon) {
-    const wchar_t* exe = L"" NOLT_EXE;
+    const wchar_t* exe = NOLT_EXE;
     DWORD ignored = 0;
     std::vector<char> info(GetFileVersionInfoSizeW(exe, &ignored));
     ASSERT_FALSE(info.empty());

@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
-        std::wstring command = L"\"" NOLT_EXE L"\"";
+        std::wstring command = std::wstring(L"\"") + NOLT_EXE + L"\"";
         ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                                    &process_));
         main_ = WaitForWindow(process_.dwProcessId, L"nolt");
