@@ -5,7 +5,7 @@
 
 NOLT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 NOLT_PACKAGES="cmake make g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools
-  wine wine64 xvfb xauth fonts-wine googletest imagemagick"
+  wine wine64 xvfb xauth x11-utils fonts-wine googletest imagemagick"
 
 nolt_install_packages() {
   # shellcheck disable=SC2086
