@@ -57,18 +57,6 @@ protected:
     bool EndsWithin(DWORD ms) { return WaitForSingleObject(process_.hProcess, ms) == WAIT_OBJECT_0; }
     HWND Child(int id) { return GetDlgItem(main_, id); }
 
-    // A real left click in the middle of a control.
-    static void MouseClick(HWND control) {
-        RECT r;
-        GetWindowRect(control, &r);
-        SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        INPUT clicks[2] = {};
-        clicks[0].type = clicks[1].type = INPUT_MOUSE;
-        clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        SendInput(2, clicks, sizeof(INPUT));
-    }
-
     PROCESS_INFORMATION process_{};
     HWND main_ = nullptr;
 };
@@ -94,14 +82,14 @@ TEST_F(Program, EndeDoesNothingWhileABoxIsOpenAndEndsItAfter) {
     GetWindowTextW(box, caption, 16);
     EXPECT_STREQ(caption, L"nolt");
 
-    MouseClick(Child(kCommandId + 2));
+    MouseClicks(Child(kCommandId + 2), 1);
     EXPECT_FALSE(EndsWithin(700));
     EXPECT_TRUE(IsWindow(box));
 
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     for (int i = 0; i < 100 && IsWindow(box); ++i) Sleep(20);
     ASSERT_FALSE(IsWindow(box));
-    MouseClick(Child(kCommandId + 2));
+    MouseClicks(Child(kCommandId + 2), 1);
     EXPECT_TRUE(EndsWithin(5000));
 }
 

@@ -76,17 +76,8 @@ protected:
         DeleteFileW(report_.c_str());
     }
 
-    // A real double-click in the middle of a box.
     void DoubleClick(HWND box) {
-        RECT r;
-        GetWindowRect(box, &r);
-        SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        INPUT clicks[4] = {};
-        for (int i = 0; i < 4; ++i) {
-            clicks[i].type = INPUT_MOUSE;
-            clicks[i].mi.dwFlags = i % 2 ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
-        }
-        SendInput(4, clicks, sizeof(INPUT));
+        MouseClicks(box, 2);
         PumpFor(Main(), 50);
     }
 
@@ -166,15 +157,8 @@ TEST_F(RecordingBox, ExerciseGoesOnWhileTheRecordingPlays) {
 
 TEST_F(RecordingBox, ASingleClickPlaysNothingAndTakesTheFocus) {
     HWND box = Control(kRecordingId + 2);
-    RECT r;
-    GetWindowRect(box, &r);
-    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    INPUT click[2] = {};
-    click[0].type = click[1].type = INPUT_MOUSE;
-    click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, click, sizeof(INPUT));
-    PumpFor(Main(), 700);
+    MouseClicks(box, 1);
+    PumpFor(Main(), 700);  // longer than a double-click may take
     EXPECT_EQ(GetFocus(), box);
     EXPECT_TRUE(ReadAll(report_).empty());
 }

@@ -69,6 +69,19 @@ void BoxWatcher::Look() {
     }
 }
 
+void MouseClicks(HWND target, int clicks) {
+    RECT r;
+    GetWindowRect(target, &r);
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    INPUT input[4] = {};
+    const int count = 2 * clicks;
+    for (int i = 0; i < count; ++i) {
+        input[i].type = INPUT_MOUSE;
+        input[i].mi.dwFlags = i % 2 ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
+    }
+    SendInput(static_cast<UINT>(count), input, sizeof(INPUT));
+}
+
 void Pump(HWND window) {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {

@@ -45,6 +45,10 @@ private:
 std::wstring TextOf(HWND window);
 std::wstring Wide(std::u16string_view text);
 
+// Real left clicks (1 or 2, a double-click) in the middle of a window, as
+// mouse input; the caller pumps messages to have them handled.
+void MouseClicks(HWND target, int clicks);
+
 // Hands on every queued message as the program's own loop would.
 void Pump(HWND window);
 // Pumps for `ms` milliseconds.
