@@ -43,6 +43,9 @@ nolt_virtual_display() {
 
 nolt_cleanup() {
   [ -n "${WINEPREFIX:-}" ] && "$NOLT_WINESERVER" -k >/dev/null 2>&1
-  [ -n "${NOLT_XVFB_PID:-}" ] && kill "$NOLT_XVFB_PID" >/dev/null 2>&1
+  if [ -n "${NOLT_XVFB_PID:-}" ]; then
+    kill "$NOLT_XVFB_PID" >/dev/null 2>&1
+    wait "$NOLT_XVFB_PID" 2>/dev/null
+  fi
   return 0
 }
