@@ -7,18 +7,10 @@
 
 #include "dictation.h"
 #include "solution.h"
+#include "split_lines.h"
 
 namespace nolt {
 namespace {
-
-std::vector<std::u16string> SplitAtCarriageReturns(const std::u16string& text) {
-    std::vector<std::u16string> lines;
-    size_t start = 0;
-    for (size_t cr; (cr = text.find(u'\r', start)) != std::u16string::npos; start = cr + 1)
-        lines.push_back(text.substr(start, cr - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
 
 TEST(SolutionText, DictationOneIsOkAndTheTenSentencesOnLinesOfTheirOwn) {
     const std::u16string text = SolutionText(1);
@@ -29,7 +21,7 @@ TEST(SolutionText, DictationOneIsOkAndTheTenSentencesOnLinesOfTheirOwn) {
     EXPECT_TRUE(text.ends_with(Sentence(1, 10)));
     EXPECT_EQ(text.back(), u'.');
 
-    const std::vector<std::u16string> lines = SplitAtCarriageReturns(text);
+    const std::vector<std::u16string> lines = test::SplitAt(text, u'\r');
     const size_t lengths[] = {3, 54, 74, 103, 47, 29, 47, 83, 156, 143, 76};
     ASSERT_EQ(lines.size(), std::size(lengths));
     EXPECT_EQ(lines[0], u"ok=");

@@ -3,21 +3,13 @@
 #include "layout.h"
 #include "message_log.h"
 #include "solution.h"
+#include "split_lines.h"
 #include "window_harness.h"
 
 namespace nolt::test {
 namespace {
 
 using Buttons = WindowTest;
-
-std::vector<std::wstring> SplitAtCarriageReturns(const std::wstring& text) {
-    std::vector<std::wstring> lines;
-    size_t start = 0;
-    for (size_t cr; (cr = text.find(L'\r', start)) != std::wstring::npos; start = cr + 1)
-        lines.push_back(text.substr(start, cr - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
 
 // How many lines of text the box's text static is tall.
 int TextLinesShown(HWND box) {
@@ -45,7 +37,7 @@ TEST_F(Buttons, SolutionOfDictationOneShowsOkAndTenSentencesOnLinesOfTheirOwn) {
     EXPECT_EQ(box.caption, L"nolt");
     EXPECT_EQ(box.buttons, std::vector<std::wstring>{L"OK"});
     EXPECT_FALSE(box.hasIcon);
-    const auto lines = SplitAtCarriageReturns(box.text);
+    const auto lines = SplitAt(box.text, L'\r');
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[0], L"ok=");
     for (int n = 1; n <= 10; ++n) EXPECT_EQ(lines[n], Wide(Sentence(1, n))) << n;
