@@ -31,6 +31,13 @@ constexpr std::array<ControlSpec, 20> kControls{{
     {L"OLE2",     K::Recording, kRecordingId + 2, 9720,  600,   735,  495, L"zu.wav",             19},
 }};
 
+// Tab follows creation order, so the rows must stand in tab-index order.
+static_assert([] {
+    for (size_t i = 0; i < kControls.size(); ++i)
+        if (kControls[i].tabIndex != static_cast<int>(i)) return false;
+    return true;
+}());
+
 }  // namespace
 
 std::span<const ControlSpec> ControlTable() { return kControls; }
