@@ -3,9 +3,6 @@
 namespace nolt {
 namespace {
 
-// wchar_t is UTF-16 on Windows: the code units carry over one to one.
-std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
-
 int ScreenDpi() {
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
@@ -14,6 +11,8 @@ int ScreenDpi() {
 }
 
 }  // namespace
+
+std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 
 std::u16string GetText(HWND box) {
     const int length = GetWindowTextLengthW(box);

@@ -10,6 +10,9 @@
 
 namespace nolt {
 
+// A text as wchar_t, which is UTF-16 on Windows: code units carry over one to one.
+std::wstring Wide(std::u16string_view text);
+
 // The whole current text of a box, every character as the box holds it.
 std::u16string GetText(HWND box);
 

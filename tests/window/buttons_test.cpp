@@ -9,8 +9,6 @@
 namespace nolt::test {
 namespace {
 
-using Buttons = WindowTest;
-
 // How many lines of text the box's text static is tall.
 int TextLinesShown(HWND box) {
     HWND text = GetDlgItem(box, 0xFFFF);
@@ -25,13 +23,22 @@ int TextLinesShown(HWND box) {
     return r.bottom / metrics.tmHeight;
 }
 
+class Buttons : public WindowTest {
+protected:
+    // Clicks a solution button; how many lines tall its box's text was.
+    int ClickAndMeasureBox(HWND button) {
+        int linesShown = 0;
+        watcher_->whileOpen = [&](HWND box, int) {
+            linesShown = TextLinesShown(box);
+            return true;
+        };
+        Click(button);
+        return linesShown;
+    }
+};
+
 TEST_F(Buttons, SolutionOfDictationOneShowsOkAndTenSentencesOnLinesOfTheirOwn) {
-    int linesShown = 0;
-    watcher_->whileOpen = [&](HWND box, int) {
-        linesShown = TextLinesShown(box);
-        return true;
-    };
-    Click(Button(3));
+    const int linesShown = ClickAndMeasureBox(Button(3));
     ASSERT_EQ(watcher_->boxes.size(), 1u);
     const SeenBox& box = watcher_->boxes[0];
     EXPECT_EQ(box.caption, L"nolt");
@@ -48,12 +55,7 @@ TEST_F(Buttons, SolutionOfDictationOneShowsOkAndTenSentencesOnLinesOfTheirOwn) {
 }
 
 TEST_F(Buttons, SolutionOfDictationTwoIsOneWrappedParagraph) {
-    int linesShown = 0;
-    watcher_->whileOpen = [&](HWND box, int) {
-        linesShown = TextLinesShown(box);
-        return true;
-    };
-    Click(Button(4));
+    const int linesShown = ClickAndMeasureBox(Button(4));
     ASSERT_EQ(watcher_->boxes.size(), 1u);
     EXPECT_EQ(watcher_->boxes[0].caption, L"nolt");
     EXPECT_EQ(watcher_->boxes[0].text, Wide(SolutionText(2)));

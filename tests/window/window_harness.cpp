@@ -16,8 +16,6 @@ std::wstring TextOf(HWND window) {
     return text;
 }
 
-std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
-
 BoxWatcher::BoxWatcher(HWND owner) : owner_(owner) {
     g_watcher = this;
     timer_ = SetTimer(nullptr, 0, kTickMs, Tick);

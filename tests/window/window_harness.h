@@ -43,7 +43,6 @@ private:
 };
 
 std::wstring TextOf(HWND window);
-std::wstring Wide(std::u16string_view text);
 
 // Real left clicks (1 or 2, a double-click) in the middle of a window, as
 // mouse input; the caller pumps messages to have them handled.
