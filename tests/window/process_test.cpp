@@ -11,22 +11,23 @@ struct FoundWindow {
     HWND hwnd;
 };
 
+// A named CALLBACK: the enumeration calls stdcall, which a lambda is not on i686.
+BOOL CALLBACK MatchWindow(HWND w, LPARAM p) {
+    auto* f = reinterpret_cast<FoundWindow*>(p);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    wchar_t cls[32];
+    GetClassNameW(w, cls, 32);
+    if (owner == f->pid && std::wstring_view(cls) == f->cls && IsWindowVisible(w)) {
+        f->hwnd = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 HWND VisibleWindowOf(DWORD pid, const wchar_t* cls) {
     FoundWindow found{pid, cls, nullptr};
-    EnumWindows(
-        [](HWND w, LPARAM p) {
-            auto* f = reinterpret_cast<FoundWindow*>(p);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(w, &owner);
-            wchar_t cls[32];
-            GetClassNameW(w, cls, 32);
-            if (owner == f->pid && std::wstring_view(cls) == f->cls && IsWindowVisible(w)) {
-                f->hwnd = w;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&found));
     return found.hwnd;
 }
 

@@ -8,6 +8,18 @@ BoxWatcher* g_watcher = nullptr;  // the timer procedure has no context
 constexpr UINT kTickMs = 15;
 constexpr int kStaticTextId = 0xFFFF;  // the text of a message box
 constexpr int kIconId = 0x0440;        // its icon static, present even without icon
+
+// A named CALLBACK, not a lambda: on i686 a lambda converts only to a cdecl
+// pointer, and the enumeration calls stdcall.
+BOOL CALLBACK FindVisibleBox(HWND w, LPARAM found) {
+    wchar_t cls[16];
+    GetClassNameW(w, cls, 16);
+    if (std::wstring_view(cls) == L"#32770" && IsWindowVisible(w)) {
+        *reinterpret_cast<HWND*>(found) = w;
+        return FALSE;
+    }
+    return TRUE;
+}
 }  // namespace
 
 std::wstring TextOf(HWND window) {
@@ -32,18 +44,7 @@ void CALLBACK BoxWatcher::Tick(HWND, UINT, UINT_PTR, DWORD) {
 
 void BoxWatcher::Look() {
     HWND box = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND w, LPARAM found) {
-            wchar_t cls[16];
-            GetClassNameW(w, cls, 16);
-            if (std::wstring_view(cls) == L"#32770" && IsWindowVisible(w)) {
-                *reinterpret_cast<HWND*>(found) = w;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&box));
+    EnumThreadWindows(GetCurrentThreadId(), FindVisibleBox, reinterpret_cast<LPARAM>(&box));
     if (!box) return;
     if (box != open_) {
         open_ = box;
