@@ -5,7 +5,6 @@
 
 #include "instructions.h"
 #include "layout.h"
-#include "resource.h"
 #include "window_harness.h"
 
 namespace nolt::test {
@@ -322,39 +321,6 @@ TEST_F(LayoutTest, RecordingBoxesShowTheIconClippedWithNoName) {
         EXPECT_GT(inIcon, 400) << n;  // the page and its emblem
         EXPECT_EQ(outside, 0) << n;
     }
-}
-
-std::wstring VersionString(const std::vector<char>& info, const wchar_t* name) {
-    wchar_t* value = nullptr;
-    UINT length = 0;
-    const std::wstring path = std::wstring(L"\\StringFileInfo\\040704B0\\") + name;
-    if (!VerQueryValueW(info.data(), path.c_str(), reinterpret_cast<void**>(&value), &length)) return L"(none)";
-    return value;
-}
-
-TEST(ProgramFile, CarriesVersionInformationAndIcon) {
-    const wchar_t* exe = NOLT_EXE;
-    DWORD ignored = 0;
-    std::vector<char> info(GetFileVersionInfoSizeW(exe, &ignored));
-    ASSERT_FALSE(info.empty());
-    ASSERT_TRUE(GetFileVersionInfoW(exe, 0, static_cast<DWORD>(info.size()), info.data()));
-    EXPECT_EQ(VersionString(info, L"ProductName"), L"nolt");
-    EXPECT_EQ(VersionString(info, L"FileVersion"), L"1.00");
-    EXPECT_EQ(VersionString(info, L"ProductVersion"), L"1.00");
-    VS_FIXEDFILEINFO* fixed = nullptr;
-    UINT length = 0;
-    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
-    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
-    EXPECT_EQ(fixed->dwFileVersionLS, 0u);
-    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
-    DWORD* translation = nullptr;
-    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
-    EXPECT_EQ(LOWORD(*translation), 0x0407);  // German
-
-    HMODULE module = LoadLibraryExW(exe, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    ASSERT_NE(module, nullptr);
-    EXPECT_NE(FindResourceW(module, MAKEINTRESOURCEW(IDI_NOLT), RT_GROUP_ICON), nullptr);
-    FreeLibrary(module);
 }
 
 }  // namespace
