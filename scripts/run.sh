@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what nolt needs, builds both executables and starts the window
-# under Wine (the x86_64 build: this kind of machine runs no 32-bit code).
+# Installs what nolt needs, builds it and starts the window under Wine: the
+# shipped 32-bit nolt.exe where this machine runs 32-bit code, otherwise the
+# x86_64 build of the same sources under wine64.
 # With no display to show it on, it starts the window on a virtual display,
 # saves a picture of it, prints where, and stops.
 set -euo pipefail
@@ -8,9 +9,15 @@ set -euo pipefail
 . "$NOLT_ROOT/scripts/wine-env.sh"
 
 nolt_install_packages
-nolt_build i686 "$NOLT_ROOT/build/win32"
-nolt_build x86_64 "$NOLT_ROOT/build/win64"
-echo "Built $NOLT_ROOT/build/win32/nolt.exe (for Windows) and build/win64/nolt.exe (for Wine here)."
+nolt_check_32bit
+nolt_build i686 "$NOLT_ROOT/build/win32" --target nolt
+program="$NOLT_ROOT/build/win32/nolt.exe"
+echo "Built $program, the program for Windows users."
+if [ "$NOLT_RUNS_32BIT" = no ]; then
+  nolt_build x86_64 "$NOLT_ROOT/build/win64" --target nolt
+  program="$NOLT_ROOT/build/win64/nolt.exe"
+  echo "This machine executes no 32-bit code: running the x86_64 build, $program."
+fi
 
 trap nolt_cleanup EXIT
 headless=no
@@ -27,11 +34,11 @@ nolt_wine_prefix "$NOLT_ROOT/build/wine/run"
 
 if [ "$headless" = no ]; then
   echo "Starting nolt on $DISPLAY; close its window or press \"Ende\" to finish."
-  "$NOLT_WINE" "$NOLT_ROOT/build/win64/nolt.exe"
+  "$NOLT_WINE" "$program"
   exit 0
 fi
 
-"$NOLT_WINE" "$NOLT_ROOT/build/win64/nolt.exe" >/dev/null 2>&1 &
+"$NOLT_WINE" "$program" >/dev/null 2>&1 &
 window=""
 for _ in $(seq 60); do
   window=$(xwininfo -root -tree 2>/dev/null | grep -a 'Kestrow-Gymnasium' | awk '{print $1}' | head -n 1 || true)

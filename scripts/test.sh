@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds both executables and runs every test
-# under wine64 on a virtual display.
+# Installs what the tests need, builds the program and its tests for x86_64
+# and i686, and runs every test under Wine on a virtual display: the x86_64
+# build on every machine, then the i686 build (what Windows users get) where
+# this machine runs 32-bit code. Each suite ends with its own ctest summary;
+# the run fails if either fails. Arguments go to both ctest runs.
 set -euo pipefail
 . "$(dirname "$0")/setup.sh"
 . "$NOLT_ROOT/scripts/wine-env.sh"
 
 nolt_install_packages
+nolt_check_32bit
 nolt_build_all
 
 # One display and one prefix for the whole run; tests always get a virtual
@@ -18,5 +22,16 @@ nolt_wine_prefix "$NOLT_ROOT/build/wine/test"
 # waits for the end of a test's output, and they would hold it open.
 "$NOLT_WINE" wineboot >/dev/null 2>&1 </dev/null
 
-cd "$NOLT_ROOT/build/win64"
-ctest --output-on-failure -j "$(nproc)" "$@"
+run_suite() {
+  echo "== $1 =="
+  (cd "$2" && ctest --output-on-failure -j "$(nproc)" "${@:3}")
+}
+
+failed=0
+run_suite "x86_64 build, under wine64" "$NOLT_ROOT/build/win64" "$@" || failed=1
+if [ "$NOLT_RUNS_32BIT" = yes ]; then
+  run_suite "i686 build (the shipped nolt.exe), under 32-bit Wine" "$NOLT_ROOT/build/win32" "$@" || failed=1
+else
+  echo "== i686 build: built, not run: this machine's kernel executes no 32-bit code =="
+fi
+exit "$failed"

@@ -11,8 +11,11 @@ NOLT_WINESERVER=/usr/lib/wine/wineserver
 
 nolt_wine_prefix() {
   export WINEPREFIX="$1"
-  if [ ! -f "$WINEPREFIX/.nolt-ready" ]; then
+  # A prefix made before 32-bit Wine was there lacks its half: made again.
+  local made_for="32-bit: ${NOLT_RUNS_32BIT:-no}"
+  if [ "$(cat "$WINEPREFIX/.nolt-ready" 2>/dev/null)" != "$made_for" ]; then
     echo "Preparing Wine prefix $WINEPREFIX (once) ..."
+    rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     "$NOLT_WINE" wineboot -i >/dev/null 2>&1
     "$NOLT_WINESERVER" -w
@@ -23,7 +26,7 @@ nolt_wine_prefix() {
     # destroyed; unmanaged windows do not wait.
     "$NOLT_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     "$NOLT_WINESERVER" -w
-    touch "$WINEPREFIX/.nolt-ready"
+    echo "$made_for" >"$WINEPREFIX/.nolt-ready"
   fi
 }
 
