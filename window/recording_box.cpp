@@ -28,7 +28,7 @@ void Play(HWND box) {
     for (const Recording& recording : kRecordings) {
         if (std::wstring_view(name) != recording.fileName) continue;
         const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(box, GWLP_HINSTANCE));
-        const std::wstring path = WriteRecordingFile(instance, recording.resource, recording.fileName);
+        const std::wstring path = RecordingCopy(instance, recording.resource, recording.fileName);
         // The player runs on its own; whatever it or the shell reports is all.
         if (!path.empty()) ShellExecuteW(GetParent(box), L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     }
@@ -49,8 +49,22 @@ void Paint(HWND box) {
     EndPaint(box, &ps);
 }
 
+// Space and Enter play the focused box, as a double-click does.
+bool IsPlayKey(WPARAM key) { return key == VK_SPACE || key == VK_RETURN; }
+
 LRESULT CALLBACK BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_GETDLGCODE: {
+            // Without this the dialog keys never reach the box: Enter would
+            // go to the window as its default button.
+            const auto* msg = reinterpret_cast<const MSG*>(lParam);
+            const bool playKey = msg && (msg->message == WM_KEYDOWN || msg->message == WM_CHAR) && IsPlayKey(msg->wParam);
+            return playKey ? DLGC_WANTMESSAGE : 0;
+        }
+        case WM_KEYDOWN:
+            if (!IsPlayKey(wParam)) break;
+            if (!(lParam & (1 << 30))) Play(box);  // once a press, not again while the key repeats
+            return 0;
         case WM_PAINT:
             Paint(box);
             return 0;

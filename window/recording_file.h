@@ -7,10 +7,12 @@
 
 namespace nolt {
 
-// Writes the WAV resource byte for byte as `fileName` into a folder that this
-// run creates new in the user's temporary folder, once per run, and returns
-// its path; empty when that cannot be done. Never overwrites or follows
-// anything that was there before.
-std::wstring WriteRecordingFile(HINSTANCE instance, int resource, const wchar_t* fileName);
+// The path of a file named `fileName` that holds exactly the WAV resource,
+// in a folder that this run made new in the user's temporary folder; empty
+// when that cannot be done. Called before every play: a copy that has gone
+// or changed since is written afresh. Never writes into, through or over
+// anything that this run did not make, and writes nothing where the path
+// would be too long to hand over.
+std::wstring RecordingCopy(HINSTANCE instance, int resource, const wchar_t* fileName);
 
 }  // namespace nolt

@@ -5,40 +5,6 @@
 namespace nolt::test {
 namespace {
 
-struct FoundWindow {
-    DWORD pid;
-    const wchar_t* cls;
-    HWND hwnd;
-};
-
-// A named CALLBACK: the enumeration calls stdcall, which a lambda is not on i686.
-BOOL CALLBACK MatchWindow(HWND w, LPARAM p) {
-    auto* f = reinterpret_cast<FoundWindow*>(p);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(w, &owner);
-    wchar_t cls[32];
-    GetClassNameW(w, cls, 32);
-    if (owner == f->pid && std::wstring_view(cls) == f->cls && IsWindowVisible(w)) {
-        f->hwnd = w;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND VisibleWindowOf(DWORD pid, const wchar_t* cls) {
-    FoundWindow found{pid, cls, nullptr};
-    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&found));
-    return found.hwnd;
-}
-
-HWND WaitForWindow(DWORD pid, const wchar_t* cls) {
-    for (int i = 0; i < 500; ++i) {
-        if (HWND w = VisibleWindowOf(pid, cls)) return w;
-        Sleep(20);
-    }
-    return nullptr;
-}
-
 class Program : public ::testing::Test {
 protected:
     void SetUp() override {

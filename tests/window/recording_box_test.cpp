@@ -3,6 +3,7 @@
 // test's Wine prefix, tells what it was given.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -18,6 +19,11 @@ std::string ReadAll(const std::wstring& path) {
     std::ifstream in(std::filesystem::path(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+std::string Committed(const std::wstring& name) { return ReadAll(std::wstring(NOLT_WAVES_DIR L"/") + name); }
+
+std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.find_last_of(L'\\')); }
+std::wstring NameOf(const std::wstring& path) { return path.substr(path.find_last_of(L'\\') + 1); }
 
 std::set<std::wstring> Entries(const std::wstring& folder) {
     std::set<std::wstring> names;
@@ -45,12 +51,12 @@ protected:
         // A temporary folder of the test's own, with decoys the program must not touch.
         wchar_t base[MAX_PATH];
         GetTempPathW(MAX_PATH, base);
+        base_ = base;
         temp_ = std::wstring(base) + L"nolt-box-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                 std::to_wstring(GetTickCount64());
         ASSERT_TRUE(CreateDirectoryW(temp_.c_str(), nullptr));
         for (const wchar_t* decoy : {L"\\nolt.wav", L"\\zu.wav"}) std::ofstream(std::filesystem::path(temp_ + decoy)) << "decoy";
-        SetEnvironmentVariableW(L"TMP", temp_.c_str());
-        SetEnvironmentVariableW(L"TEMP", temp_.c_str());
+        UseTemporaryFolder(temp_);
         report_ = std::wstring(base) + L"nolt-player-report-" + std::to_wstring(GetCurrentProcessId()) + L".txt";
         DeleteFileW(report_.c_str());
         SetEnvironmentVariableW(L"NOLT_FAKE_PLAYER_REPORT", report_.c_str());
@@ -66,6 +72,7 @@ protected:
         WindowTest::SetUp();
     }
     void TearDown() override {
+        UseTemporaryFolder(base_);
         SetEvent(quit_);
         CloseHandle(quit_);
         RegDeleteTreeW(HKEY_CLASSES_ROOT, L"NoltTestPlayer");
@@ -79,6 +86,42 @@ protected:
     void DoubleClick(HWND box) {
         MouseClicks(box, 2);
         PumpFor(Main(), 50);
+    }
+
+    void UseTemporaryFolder(const std::wstring& folder) {
+        SetEnvironmentVariableW(L"TMP", folder.c_str());
+        SetEnvironmentVariableW(L"TEMP", folder.c_str());
+    }
+
+    // Starts nolt.exe with `temp` as its temporary folder, plays the first
+    // recording from the keyboard and ends it with "Ende". Its loop takes the
+    // two in order, so once it has ended the play has been handled in full.
+    void PlayInANewRun(const std::wstring& temp) {
+        UseTemporaryFolder(temp);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        std::wstring command = L"\"" NOLT_EXE L"\"";
+        const BOOL started =
+            CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
+        UseTemporaryFolder(temp_);
+        ASSERT_TRUE(started);
+        HWND main = WaitForWindow(process.dwProcessId, L"nolt");
+        EXPECT_NE(main, nullptr);
+        if (main) {
+            PostMessageW(GetDlgItem(main, kRecordingId + 1), WM_KEYDOWN, VK_SPACE, 1);
+            PostMessageW(GetDlgItem(main, kCommandId + 2), BM_CLICK, 0, 0);
+        }
+        EXPECT_EQ(WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
+        TerminateProcess(process.hProcess, 1);  // if it did not end
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+
+    // Waits a while, then tells how many plays the player has seen.
+    size_t PlaysAfterAWhile() {
+        PumpFor(Main(), 700);
+        return PlayedPaths(0).size();
     }
 
     // The paths the player was given, once it has reported `count` of them.
@@ -102,7 +145,7 @@ protected:
         return paths;
     }
 
-    std::wstring temp_, report_, cwd_;
+    std::wstring base_, temp_, report_, cwd_;
     std::set<std::wstring> cwdBefore_;
     HANDLE quit_ = nullptr;
 };
@@ -120,7 +163,7 @@ TEST_F(RecordingBox, DoubleClickHandsEachRecordingToThePlayer) {
         EXPECT_EQ(path.substr(slash + 1), cases[i].name);
         if (folder.empty()) folder = path.substr(0, slash);
         EXPECT_EQ(path.substr(0, slash), folder);  // one folder for the run
-        const std::string bytes = ReadAll(path), committed = ReadAll(std::wstring(NOLT_WAVES_DIR L"/") + cases[i].name);
+        const std::string bytes = ReadAll(path), committed = Committed(cases[i].name);
         EXPECT_FALSE(committed.empty());
         EXPECT_TRUE(bytes == committed) << "the player got " << bytes.size() << " bytes, not the recording's "
                                          << committed.size();
@@ -174,6 +217,157 @@ TEST_F(RecordingBox, WithoutAPlayerTheExerciseGoesOn) {
     SetFocus(Line(5));
     Type(Line(5), Wide(Sentence(2, 5)));
     EXPECT_EQ(TextOf(Line(5)), Wide(Sentence(2, 5)));
+}
+
+TEST_F(RecordingBox, SpaceOrEnterPlaysTheFocusedBox) {
+    const struct { int box; UINT key; const wchar_t* name; } cases[] = {
+        {1, VK_SPACE, L"nolt.wav"}, {1, VK_RETURN, L"nolt.wav"},
+        {2, VK_SPACE, L"zu.wav"},   {2, VK_RETURN, L"zu.wav"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        HWND box = Control(kRecordingId + cases[i].box);
+        SetFocus(box);
+        PressKey(box, cases[i].key);  // through the program's own loop
+        const auto played = PlayedPaths(i + 1);
+        ASSERT_EQ(played.size(), i + 1) << "key " << cases[i].key << " on box " << cases[i].box << " played nothing";
+        EXPECT_EQ(NameOf(played[i]), cases[i].name);
+        EXPECT_TRUE(ReadAll(played[i]) == Committed(cases[i].name));
+    }
+    EXPECT_EQ(PlaysAfterAWhile(), std::size(cases)) << "one key press, one play";
+    EXPECT_TRUE(watcher_->boxes.empty());
+}
+
+TEST_F(RecordingBox, AKeyHeldDownPlaysOnce) {
+    HWND box = Control(kRecordingId + 1);
+    SetFocus(box);
+    constexpr LPARAM kRepeat = 1 << 30;  // the key was down already
+    for (LPARAM lParam : {LPARAM{1}, kRepeat | 1, kRepeat | 1}) PostMessageW(box, WM_KEYDOWN, VK_SPACE, lParam);
+    PostMessageW(box, WM_KEYUP, VK_SPACE, 0xC0000001);
+    Pump(Main());
+    EXPECT_EQ(PlaysAfterAWhile(), 1u);
+}
+
+TEST_F(RecordingBox, TabToTheBoxThenEnterOnTheRealKeyboard) {
+    ASSERT_EQ(GetForegroundWindow(), Main());
+    SetFocus(Line(10));
+    for (WORD key : {WORD{VK_TAB}, WORD{VK_RETURN}}) {
+        INPUT input[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            input[i].type = INPUT_KEYBOARD;
+            input[i].ki.wVk = key;
+            input[i].ki.dwFlags = i ? KEYEVENTF_KEYUP : 0;
+        }
+        SendInput(2, input, sizeof(INPUT));
+        PumpFor(Main(), 50);
+    }
+    EXPECT_EQ(GetFocus(), Control(kRecordingId + 1));
+    const auto played = PlayedPaths(1);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(NameOf(played[0]), L"nolt.wav");
+    EXPECT_TRUE(ReadAll(played[0]) == Committed(L"nolt.wav"));
+}
+
+// Between two plays something else (a cleaner, another program) deals with
+// the copy or its folder. The folder stays the run's own, and the next play
+// still hands over the whole recording from it.
+TEST_F(RecordingBox, EveryPlayHandsOverTheWholeRecording) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        std::function<void(const std::wstring& copy)> apply;
+    } damages[] = {
+        {"the copy deleted", [](const std::wstring& copy) { ASSERT_TRUE(DeleteFileW(copy.c_str())); }},
+        {"the copy cut short", [](const std::wstring& copy) { fs::resize_file(fs::path(copy), 1000); }},
+        {"one byte of the copy changed",
+         [](const std::wstring& copy) {
+             std::fstream f(fs::path(copy), std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(100000);
+             f.put('\x55');
+         }},
+        {"the copy replaced by a link to another file",
+         [](const std::wstring& copy) {
+             ASSERT_TRUE(DeleteFileW(copy.c_str()));
+             const std::wstring other = FolderOf(FolderOf(copy)) + L"\\other.wav";
+             std::ofstream(fs::path(other)) << "other";
+             ASSERT_TRUE(CreateHardLinkW(copy.c_str(), other.c_str(), nullptr));
+         }},
+        {"the folder and all in it deleted",
+         [](const std::wstring& copy) {
+             std::error_code error;
+             fs::remove_all(fs::path(FolderOf(copy)), error);
+             EXPECT_TRUE(error) << "the folder was removed while the program runs";
+         }},
+        {"the folder renamed",
+         [](const std::wstring& copy) {
+             EXPECT_FALSE(MoveFileW(FolderOf(copy).c_str(), (FolderOf(copy) + L"-moved").c_str()));
+         }},
+    };
+    HWND box = Control(kRecordingId + 1);
+    const std::string recording = Committed(L"nolt.wav");
+    size_t plays = 0;
+    std::wstring first;
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        DoubleClick(box);
+        auto played = PlayedPaths(++plays);
+        ASSERT_EQ(played.size(), plays);
+        const std::wstring before = played.back();
+        ASSERT_TRUE(ReadAll(before) == recording);
+        if (first.empty()) first = before;
+
+        damage.apply(before);
+        DoubleClick(box);
+        played = PlayedPaths(++plays);
+        ASSERT_EQ(played.size(), plays) << "nothing played";
+        EXPECT_EQ(played.back(), first) << "not the run's one folder";
+        EXPECT_TRUE(ReadAll(played.back()) == recording) << "the player got " << ReadAll(played.back()).size() << " bytes";
+    }
+    // The linked file was not written through.
+    EXPECT_EQ(ReadAll(temp_ + L"\\other.wav"), "other");
+    EXPECT_EQ(Entries(temp_), (std::set<std::wstring>{L"nolt.wav", L"zu.wav", L"other.wav", NameOf(FolderOf(first))}));
+    EXPECT_TRUE(watcher_->boxes.empty());
+}
+
+// A long temporary folder, in a new run of the program for each length:
+// either the player gets a path of at most 255 characters (what the shell
+// takes) holding the whole recording, or nothing at all is written. The short
+// folder name leaves room where a long one would not, and where even the file
+// name alone no longer fits, nothing is made.
+TEST_F(RecordingBox, ALongTemporaryFolderPlaysOrWritesNothing) {
+    constexpr size_t kLongestPath = 255;
+    const std::string recording = Committed(L"nolt.wav");
+    size_t plays = 0;
+    bool stopped = false;  // once too long, longer folders play neither
+    for (size_t length : {230u, 237u, 238u, 240u, 242u, 244u, 246u, 250u}) {
+        SCOPED_TRACE(length);
+        ASSERT_LT(temp_.size() + 2, length);
+        const std::wstring folder = temp_ + L"\\" + std::wstring(length - temp_.size() - 1, L'l');
+        ASSERT_EQ(folder.size(), length);
+        ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+        PlayInANewRun(folder);
+
+        const bool played = !Entries(folder).empty();
+        if (played) {
+            const auto paths = PlayedPaths(++plays);
+            ASSERT_EQ(paths.size(), plays) << "written, but not played";
+            EXPECT_LE(paths.back().size(), kLongestPath);
+            EXPECT_EQ(_wcsicmp(FolderOf(FolderOf(paths.back())).c_str(), folder.c_str()), 0);
+            EXPECT_TRUE(ReadAll(paths.back()) == recording);
+            EXPECT_FALSE(stopped) << "played again in a longer folder";
+        } else {
+            EXPECT_EQ(PlaysAfterAWhile(), plays);
+            stopped = true;
+        }
+        // A 237-character folder leaves 18 characters, room for a short
+        // folder name; from 246 on, 9 are not even room for "\nolt.wav".
+        if (length <= 237) {
+            EXPECT_TRUE(played);
+        }
+        if (length >= 246) {
+            EXPECT_FALSE(played);
+        }
+    }
+    EXPECT_TRUE(watcher_->boxes.empty());
 }
 
 }  // namespace

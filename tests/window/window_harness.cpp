@@ -20,7 +20,36 @@ BOOL CALLBACK FindVisibleBox(HWND w, LPARAM found) {
     }
     return TRUE;
 }
+struct FoundWindow {
+    DWORD pid;
+    const wchar_t* cls;
+    HWND hwnd;
+};
+
+BOOL CALLBACK MatchWindow(HWND w, LPARAM p) {
+    auto* f = reinterpret_cast<FoundWindow*>(p);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    wchar_t cls[32];
+    GetClassNameW(w, cls, 32);
+    if (owner == f->pid && std::wstring_view(cls) == f->cls && IsWindowVisible(w)) {
+        f->hwnd = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 }  // namespace
+
+HWND WaitForWindow(DWORD pid, const wchar_t* cls) {
+    for (int i = 0; i < 500; ++i) {
+        FoundWindow found{pid, cls, nullptr};
+        EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&found));
+        if (found.hwnd) return found.hwnd;
+        Sleep(20);
+    }
+    return nullptr;
+}
 
 std::wstring TextOf(HWND window) {
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');

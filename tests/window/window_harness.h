@@ -48,6 +48,10 @@ std::wstring TextOf(HWND window);
 // mouse input; the caller pumps messages to have them handled.
 void MouseClicks(HWND target, int clicks);
 
+// A visible top-level window of class `cls` of another process, waited for
+// up to 10 s; nullptr if none shows.
+HWND WaitForWindow(DWORD pid, const wchar_t* cls);
+
 // Hands on every queued message as the program's own loop would.
 void Pump(HWND window);
 // Pumps for `ms` milliseconds.
