@@ -9,7 +9,7 @@ namespace {
 
 // Dictation 1: Paris.
 constexpr std::u16string_view kParis1 =
-    u"Paris est une ville de sept collines semblable à Rome.";
+    u"Paris est une ville aux sept collines tout comme Rome.";
 constexpr std::u16string_view kParis2 =
     u"Sur ces monts et sur ces buttes il y avait jadis des vignes et des "
     u"fermes.";
@@ -39,7 +39,7 @@ constexpr std::u16string_view kParis10 =
 
 // Paris line 1 with "sept" typed as a digit.
 constexpr std::u16string_view kParis1Digits =
-    u"Paris est une ville de 7 collines semblable à Rome.";
+    u"Paris est une ville aux 7 collines tout comme Rome.";
 
 // Dictation 2: Bretagne.
 constexpr std::u16string_view kBretagne1 =
@@ -58,7 +58,7 @@ constexpr std::u16string_view kBretagne5 =
     u"Les pardons, fêtes populaires et religieuses, rassemblent des milliers "
     u"de pèlerins autour d'une ancienne chapelle.";
 constexpr std::u16string_view kBretagne6 =
-    u"Les fameuses coiffes blanches sont alors portées lors des processions.";
+    u"Les fameuses coiffes blanches sont alors portées dans les processions.";
 constexpr std::u16string_view kBretagne7 =
     u"La côte, très découpée, compte de nombreux ports de pêche.";
 constexpr std::u16string_view kBretagne8 =
@@ -84,7 +84,7 @@ constexpr std::u16string_view kBretagneSolution =
     u"les campagnes où les clochers abondent."
     u"Les pardons, fêtes populaires et religieuses, rassemblent des milliers "
     u"de pèlerins autour d'une ancienne chapelle."
-    u"Les fameuses coiffes blanches sont alors portées lors des processions."
+    u"Les fameuses coiffes blanches sont alors portées dans les processions."
     u"La côte, très découpée, compte de nombreux ports de pêche."
     u"Le tourisme y est devenu une activité majeure, car les visiteurs "
     u"viennent nombreux profiter des plages et du calme."

@@ -6,8 +6,8 @@
 //   assemble_wav [--fact] SAMPLES OUT.wav PART.raw...
 //
 // Each PART is raw signed 16-bit little-endian mono 11025 Hz speech, one
-// sentence. Fails, writing nothing, when the speech does not fit: speech is
-// never cut, only pauses stretch.
+// sentence. Fails, writing nothing, when the speech does not fit (speech is
+// never cut, only pauses stretch) or when a part clips.
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -46,6 +46,9 @@ std::vector<int16_t> ReadPart(const char* path) {
         const auto lo = static_cast<uint8_t>(bytes[2 * i]);
         const auto hi = static_cast<uint8_t>(bytes[2 * i + 1]);
         samples[i] = static_cast<int16_t>(static_cast<uint16_t>(lo | (hi << 8)));
+        // A sample at full scale is a wave cut off there: lower the volume.
+        if (samples[i] == INT16_MAX || samples[i] == INT16_MIN)
+            Fail(std::string(path) + ": clips at sample " + std::to_string(i));
     }
     return samples;
 }

@@ -1,44 +1,99 @@
 #!/usr/bin/env bash
 # Makes the two recordings the program carries, Waves/nolt.wav (dictation 1)
 # and Waves/zu.wav (dictation 2): every sentence, taken from the program's own
-# texts in content/, read aloud by espeak-ng, then laid out with writing
-# pauses to the exact length each file must have.
+# texts in content/, dictated as a French teacher does ("virgule" at each
+# comma, "point" at the end; tools/spoken_text.h), with the fixes of
+# tools/pronunciation.txt, then laid out with writing pauses to the exact
+# length each file must have.
 #
-# Needs the Debian packages g++, espeak-ng and sox. Run from anywhere:
+# The voice is espeak-ng's French phonemisation driving the MBROLA diphone
+# voice fr1, found the most intelligible of the offline French voices in
+# Debian. Needs the Debian packages g++ (builds the two helpers in tools/),
+# espeak-ng (text to phonemes), mbrola from contrib and mbrola-fr1 from
+# non-free (phonemes to speech) and sox (resamples to the files' 11025 Hz).
+# When one is missing, this script installs them (as root, or through sudo);
+# if the machine's apt sources lack Debian's contrib and non-free components,
+# it first adds them for itself, in
+# /etc/apt/sources.list.d/nolt-recordings.sources. The program's build and
+# tests never need these packages: the files are committed.
+#
+# Run from anywhere:
 #     tools/make_recordings.sh          writes both files (a few seconds)
-#     tools/make_recordings.sh --ipa    only prints what espeak-ng will say
+#     tools/make_recordings.sh --ipa    only prints what will be said
 # The same tool versions give the same bytes on every run (sox -D: no
-# dither); made with espeak-ng 1.51 and sox 14.4.2 (Debian 12).
-# The build never runs this: the files are committed.
+# dither); made with espeak-ng 1.51, mbrola 3.3, mbrola-fr1 2.050 and
+# sox 14.4.2 (Debian 12).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-VOICE=fr
-WORDS_PER_MINUTE=110  # slow enough to follow, still fits with pauses
+VOICE=mb-fr1
+FR1=/usr/share/mbrola/fr1/fr1
+PACKAGES="g++ espeak-ng mbrola mbrola-fr1 sox"
+PAUSE_MS=250  # around "virgule" and before "point"
+SPEED=80      # espeak-ng reads no slower; mbrola's time ratio then sets the pace
+VOLUME=0.8    # at 1.0 fr1's peaks reach full scale; 0.8 leaves 2 dB
 
-for tool in g++ espeak-ng sox; do
-  command -v "$tool" >/dev/null || { echo "make_recordings.sh: $tool is missing (apt-get install g++ espeak-ng sox)" >&2; exit 1; }
-done
+install_packages() {
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "make_recordings.sh: needs $PACKAGES; run as root to install them" >&2; exit 1; }
+    sudo=sudo
+  fi
+  if ! apt-cache show mbrola-fr1 >/dev/null 2>&1; then
+    $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
+  fi
+  if ! apt-cache show mbrola-fr1 >/dev/null 2>&1; then
+    local codename
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    echo "make_recordings.sh: adding Debian's contrib and non-free components (for mbrola, mbrola-fr1)" \
+         "in /etc/apt/sources.list.d/nolt-recordings.sources"
+    printf 'Types: deb\nURIs: http://deb.debian.org/debian\nSuites: %s\nComponents: contrib non-free\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+      "$codename" | $sudo tee /etc/apt/sources.list.d/nolt-recordings.sources >/dev/null
+    $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
+  fi
+  echo "make_recordings.sh: installing $PACKAGES"
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
+    --no-install-recommends $PACKAGES >/dev/null
+}
+
+# shellcheck disable=SC2086
+dpkg -s $PACKAGES >/dev/null 2>&1 && [ -f "$FR1" ] || install_packages
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-g++ -std=c++20 -O2 -Wall -Wextra -Werror -I"$ROOT/content" \
-  "$ROOT/tools/print_dictation.cpp" "$ROOT/content/dictation_texts.cpp" -o "$work/print_dictation"
+g++ -std=c++20 -O2 -Wall -Wextra -Werror -I"$ROOT/content" -I"$ROOT/tools" \
+  "$ROOT/tools/spoken_text.cpp" "$ROOT/content/dictation_texts.cpp" -o "$work/spoken_text"
 g++ -std=c++20 -O2 -Wall -Wextra -Werror "$ROOT/tools/assemble_wav.cpp" -o "$work/assemble_wav"
 
-# make_recording DICTATION FILE SAMPLES [--fact]
+# spoken DICTATION PAUSE_MS: its ten sentences as espeak-ng's SSML input, one a line.
+spoken() {
+  "$work/spoken_text" "$ROOT/tools/pronunciation.txt" "$1" " <break time=\"$2ms\"/> " >"$work/spoken-$1"
+  mapfile -t sentences <"$work/spoken-$1"
+  [ "${#sentences[@]}" -eq 10 ] || { echo "make_recordings.sh: dictation $1 has ${#sentences[@]} sentences" >&2; exit 1; }
+}
+
+# make_recording DICTATION FILE SAMPLES RATIO [--fact]
+# RATIO stretches mbrola's timing (below 1: faster); it sets the pace. The
+# pauses are given as much shorter or longer, to come out at PAUSE_MS.
 make_recording() {
-  local dictation=$1 file=$2 samples=$3 fact=${4:-}
+  local dictation=$1 file=$2 samples=$3 ratio=$4 fact=${5:-}
   local -a sentences parts=()
-  mapfile -t sentences < <("$work/print_dictation" "$dictation")
-  [ "${#sentences[@]}" -eq 10 ] || { echo "make_recordings.sh: dictation $dictation has ${#sentences[@]} sentences" >&2; exit 1; }
+  spoken "$dictation" "$(awk -v ms="$PAUSE_MS" -v r="$ratio" 'BEGIN { printf "%d", ms / r + 0.5 }')"
   echo "$file (dictation $dictation):"
   local i
   for i in "${!sentences[@]}"; do
-    # Through a file: no sentence is ever taken for an option.
+    # Through files: no sentence is ever taken for an option.
     printf '%s\n' "${sentences[$i]}" >"$work/text"
-    espeak-ng -v "$VOICE" -s "$WORDS_PER_MINUTE" -b 1 -f "$work/text" -w "$work/speech.wav"
+    espeak-ng -m -q -v "$VOICE" -s "$SPEED" --pho -f "$work/text" >"$work/speech.pho"
+    # mbrola warns ("Saturation") where a diphone clips: stop on any complaint.
+    if ! mbrola -t "$ratio" -v "$VOLUME" "$FR1" "$work/speech.pho" "$work/speech.wav" 2>"$work/mbrola.log" \
+       || [ -s "$work/mbrola.log" ]; then
+      cat "$work/mbrola.log" >&2
+      echo "make_recordings.sh: mbrola failed on sentence $((i + 1)) of dictation $dictation" >&2
+      exit 1
+    fi
     sox -D "$work/speech.wav" -r 11025 -c 1 -b 16 -e signed-integer -t raw "$work/$dictation-$i.raw"
     parts+=("$work/$dictation-$i.raw")
   done
@@ -49,15 +104,21 @@ make_recording() {
 
 if [ "${1:-}" = "--ipa" ]; then
   for dictation in 1 2; do
-    "$work/print_dictation" "$dictation" | while IFS= read -r sentence; do
+    spoken "$dictation" "$PAUSE_MS"
+    for sentence in "${sentences[@]}"; do
       printf '%s\n' "$sentence" >"$work/text"
       echo "$sentence"
-      espeak-ng -q --ipa -v "$VOICE" -b 1 -f "$work/text" | sed 's/^/    /'
+      # espeak-ng runs mbrola even here, at its own volume, and discards the
+      # sound; its warnings about that level say nothing of the recordings,
+      # made at VOLUME, where any mbrola warning stops the run.
+      espeak-ng -m -q --ipa -v "$VOICE" -f "$work/text" 2> >(grep -v '^mbrola: Saturation' >&2) | sed 's/^/    /'
     done
   done
   exit 0
 fi
 
 mkdir -p "$ROOT/Waves"
-make_recording 1 nolt.wav 1312096 --fact
-make_recording 2 zu.wav 1267760
+# Ratios for a dictation pace that fits each file with writing pauses of at
+# least 2 s: about 116 and 126 words a minute ("virgule" and "point" counted).
+make_recording 1 nolt.wav 1312096 1.11 --fact
+make_recording 2 zu.wav 1267760 0.88

@@ -1,10 +1,11 @@
 // The two recordings as committed in Waves/ and as carried inside the
 // program: their chunks field by field, the same bytes in the resources, and
-// ten spoken sentences in order, each followed by a writing pause.
+// ten dictated sentences in order, each followed by a writing pause.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "dictation.h"
 #include "resource.h"
 #include "riff.h"
+#include "spoken_text.h"
 
 namespace nolt {
 namespace {
@@ -177,8 +179,26 @@ TEST_P(RecordingFile, TenSpokenPartsEachFollowedByAPause) {
     }
 }
 
+// A sentence as the recording says it: its punctuation dictated as words.
+std::string SaidText(int dictation, int line) {
+    return speech::Dictated(speech::Utf8(Sentence(dictation, line)), " ");
+}
+
+size_t CharactersOf(const std::string& utf8) {
+    return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+size_t WordsOf(const std::string& text) {
+    std::istringstream in(text);
+    size_t words = 0;
+    for (std::string word; in >> word;) ++words;
+    return words;
+}
+
 // Reading time per character is roughly constant, so each part's duration
-// must match its own sentence: a swapped, dropped or doubled sentence of a
+// must match what is said in it: a swapped, dropped or doubled sentence of a
 // different length shows up as an outlier against the recording's median.
 TEST_P(RecordingFile, PartDurationsFollowTheirSentences) {
     const Recording& r = GetParam();
@@ -188,17 +208,18 @@ TEST_P(RecordingFile, PartDurationsFollowTheirSentences) {
     std::vector<double> per_char;
     std::ostringstream table;
     for (int line = 1; line <= kLineCount; ++line) {
-        const size_t chars = Sentence(r.dictation, line).size();
+        const size_t chars = CharactersOf(SaidText(r.dictation, line));
         per_char.push_back(parts[line - 1].Seconds() * 1000 / static_cast<double>(chars));
         table << "\n  sentence " << line << ": " << parts[line - 1].Seconds() << " s, " << chars
-              << " characters, " << per_char.back() << " ms each";
+              << " characters said, " << per_char.back() << " ms each";
     }
     std::vector<double> sorted = per_char;
     std::sort(sorted.begin(), sorted.end());
     const double median = (sorted[4] + sorted[5]) / 2;
-    // A slow dictation pace: espeak-ng reads about 60 ms per character at 120
-    // words a minute, 70 at 110. Faster than 55 is no dictation any more (or
-    // the samples play at the wrong rate); it cannot be slower than 100.
+    // A dictation pace, quarter-second pauses around "virgule" included:
+    // about 73 ms per character said in zu.wav, 83 in nolt.wav. Faster than
+    // 55 is no dictation any more (or the samples play at the wrong rate);
+    // it cannot be slower than 100.
     EXPECT_GT(median, 55.0) << table.str();
     EXPECT_LT(median, 100.0) << table.str();
     std::string outliers;
@@ -208,6 +229,60 @@ TEST_P(RecordingFile, PartDurationsFollowTheirSentences) {
     }
     EXPECT_EQ(outliers, "") << "sentences off the median by more than 30%; median " << median
                             << " ms" << table.str();
+}
+
+// Slow enough to follow, fast enough to leave time for writing: words said,
+// "virgule" and "point" included, per minute of speech.
+TEST_P(RecordingFile, PaceIsADictationPace) {
+    const Recording& r = GetParam();
+    const std::vector<Part> parts = SpokenParts(Samples());
+    ASSERT_EQ(parts.size(), static_cast<size_t>(kLineCount));
+    size_t words = 0;
+    double seconds = 0;
+    for (int line = 1; line <= kLineCount; ++line) {
+        words += WordsOf(SaidText(r.dictation, line));
+        seconds += parts[line - 1].Seconds();
+    }
+    const double pace = static_cast<double>(words) * 60 / seconds;
+    EXPECT_GE(pace, 110.0) << words << " words in " << seconds << " s";
+    EXPECT_LE(pace, 140.0) << words << " words in " << seconds << " s";
+}
+
+// A teacher sets off each "virgule" with a short pause on either side and
+// pauses before "point": a sentence with n commas has 2n + 1 such pauses,
+// and no other silence inside it comes near a fifth of a second.
+TEST_P(RecordingFile, PunctuationIsDictatedBetweenShortPauses) {
+    const Recording& r = GetParam();
+    const std::vector<int16_t> samples = Samples();
+    const std::vector<Part> parts = SpokenParts(samples);
+    ASSERT_EQ(parts.size(), static_cast<size_t>(kLineCount));
+    for (int line = 1; line <= kLineCount; ++line) {
+        const Part& part = parts[line - 1];
+        std::vector<double> pauses;
+        size_t last = part.begin;
+        for (size_t i = part.begin; i < part.end; ++i) {
+            if (std::abs(static_cast<int>(samples[i])) <= kSound) continue;
+            const double silence = static_cast<double>(i - last - 1) / kRate;
+            if (i > last + 1 && silence >= 0.2) pauses.push_back(silence);
+            last = i;
+        }
+        const std::u16string_view sentence = Sentence(r.dictation, line);
+        const auto commas = static_cast<size_t>(std::count(sentence.begin(), sentence.end(), u','));
+        EXPECT_EQ(pauses.size(), 2 * commas + 1) << "sentence " << line;
+        for (double p : pauses) EXPECT_LE(p, 0.5) << "sentence " << line;
+    }
+}
+
+// At mbrola's volume 1.0 the fr1 voice peaks at -0.1 dBFS, where some of its
+// diphones saturate and are cut off before the file is resampled (which then
+// smooths the cut away, so no sample shows it at full scale). At the volume
+// used the loudest sample stays 2 dB below full scale; above -1 dB the
+// volume has gone up.
+TEST_P(RecordingFile, PeaksStayOneDecibelBelowFullScale) {
+    const std::vector<int16_t> samples = Samples();
+    int peak = 0;
+    for (int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    EXPECT_LE(peak, 29204) << "-1 dBFS is 29204";
 }
 
 INSTANTIATE_TEST_SUITE_P(Recordings, RecordingFile, ::testing::ValuesIn(kRecordings),
