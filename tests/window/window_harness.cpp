@@ -9,23 +9,15 @@ constexpr UINT kTickMs = 15;
 constexpr int kStaticTextId = 0xFFFF;  // the text of a message box
 constexpr int kIconId = 0x0440;        // its icon static, present even without icon
 
-// A named CALLBACK, not a lambda: on i686 a lambda converts only to a cdecl
-// pointer, and the enumeration calls stdcall.
-BOOL CALLBACK FindVisibleBox(HWND w, LPARAM found) {
-    wchar_t cls[16];
-    GetClassNameW(w, cls, 16);
-    if (std::wstring_view(cls) == L"#32770" && IsWindowVisible(w)) {
-        *reinterpret_cast<HWND*>(found) = w;
-        return FALSE;
-    }
-    return TRUE;
-}
 struct FoundWindow {
     DWORD pid;
     const wchar_t* cls;
     HWND hwnd;
 };
 
+// The first visible window of the process and class asked for. A named
+// CALLBACK, not a lambda: on i686 a lambda converts only to a cdecl pointer,
+// and the enumeration calls stdcall.
 BOOL CALLBACK MatchWindow(HWND w, LPARAM p) {
     auto* f = reinterpret_cast<FoundWindow*>(p);
     DWORD owner = 0;
@@ -72,8 +64,9 @@ void CALLBACK BoxWatcher::Tick(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 void BoxWatcher::Look() {
-    HWND box = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), FindVisibleBox, reinterpret_cast<LPARAM>(&box));
+    FoundWindow found{GetCurrentProcessId(), L"#32770", nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), MatchWindow, reinterpret_cast<LPARAM>(&found));
+    HWND box = found.hwnd;
     if (!box) return;
     if (box != open_) {
         open_ = box;
