@@ -13,9 +13,9 @@
 # non-free (phonemes to speech) and sox (resamples to the files' 11025 Hz).
 # When one is missing, this script installs them (as root, or through sudo);
 # if the machine's apt sources lack Debian's contrib and non-free components,
-# it first adds them for itself, in
-# /etc/apt/sources.list.d/nolt-recordings.sources. The program's build and
-# tests never need these packages: the files are committed.
+# it first adds them for itself, from the archive that those sources already
+# use, in /etc/apt/sources.list.d/nolt-recordings.sources. The program's
+# build and tests never need these packages: the files are committed.
 #
 # Run from anywhere:
 #     tools/make_recordings.sh          writes both files (a few seconds)
@@ -26,6 +26,7 @@
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+. "$ROOT/scripts/debian-archive.sh"
 VOICE=mb-fr1
 FR1=/usr/share/mbrola/fr1/fr1
 PACKAGES="g++ espeak-ng mbrola mbrola-fr1 sox"
@@ -43,12 +44,13 @@ install_packages() {
     $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
   fi
   if ! apt-cache show mbrola-fr1 >/dev/null 2>&1; then
-    local codename
+    local codename archive
     codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    archive=$(nolt_debian_archive) || exit 1
     echo "make_recordings.sh: adding Debian's contrib and non-free components (for mbrola, mbrola-fr1)" \
-         "in /etc/apt/sources.list.d/nolt-recordings.sources"
-    printf 'Types: deb\nURIs: http://deb.debian.org/debian\nSuites: %s\nComponents: contrib non-free\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-      "$codename" | $sudo tee /etc/apt/sources.list.d/nolt-recordings.sources >/dev/null
+         "from $archive in /etc/apt/sources.list.d/nolt-recordings.sources"
+    printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: contrib non-free\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+      "$archive" "$codename" | $sudo tee /etc/apt/sources.list.d/nolt-recordings.sources >/dev/null
     $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
   fi
   echo "make_recordings.sh: installing $PACKAGES"
