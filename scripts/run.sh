@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what nolt needs, builds it and starts the window under Wine: the
-# shipped 32-bit nolt.exe where this machine runs 32-bit code, otherwise the
-# x86_64 build of the same sources under wine64.
+# shipped 32-bit nolt.exe under 32-bit Wine, natively where this machine runs
+# 32-bit code, otherwise under qemu-i386 emulation (nolt_i686_route); only
+# where neither works, the x86_64 build of the same sources under wine64.
 # With no display to show it on, it starts the window on a virtual display,
 # saves a picture of it, prints where, and stops.
 set -euo pipefail
@@ -9,15 +10,17 @@ set -euo pipefail
 . "$NOLT_ROOT/scripts/wine-env.sh"
 
 nolt_install_packages
-nolt_check_32bit
 nolt_build i686 "$NOLT_ROOT/build/win32" --target nolt
 program="$NOLT_ROOT/build/win32/nolt.exe"
 echo "Built $program, the program for Windows users."
-if [ "$NOLT_RUNS_32BIT" = no ]; then
-  nolt_build x86_64 "$NOLT_ROOT/build/win64" --target nolt
-  program="$NOLT_ROOT/build/win64/nolt.exe"
-  echo "This machine executes no 32-bit code: running the x86_64 build, $program."
-fi
+nolt_i686_route
+case "$NOLT_I686_ROUTE" in
+  emulated) echo "Running it under qemu-i386 emulation: $NOLT_I686_WHY." ;;
+  none)
+    nolt_build x86_64 "$NOLT_ROOT/build/win64" --target nolt
+    program="$NOLT_ROOT/build/win64/nolt.exe"
+    echo "It cannot run here ($NOLT_I686_WHY): running the x86_64 build, $program." ;;
+esac
 
 trap nolt_cleanup EXIT
 headless=no
@@ -34,11 +37,11 @@ nolt_wine_prefix "$NOLT_ROOT/build/wine/run"
 
 if [ "$headless" = no ]; then
   echo "Starting nolt on $DISPLAY; close its window or press \"Ende\" to finish."
-  "$NOLT_WINE" "$program"
+  nolt_i686_run "$NOLT_WINE" "$program"
   exit 0
 fi
 
-"$NOLT_WINE" "$program" >/dev/null 2>&1 &
+nolt_i686_run "$NOLT_WINE" "$program" >/dev/null 2>&1 &
 window=""
 for _ in $(seq 60); do
   window=$(xwininfo -root -tree 2>/dev/null | grep -a 'Kestrow-Gymnasium' | awk '{print $1}' | head -n 1 || true)

@@ -11,13 +11,16 @@ NOLT_WINESERVER=/usr/lib/wine/wineserver
 
 nolt_wine_prefix() {
   export WINEPREFIX="$1"
-  # A prefix made before 32-bit Wine was there lacks its half: made again.
-  local made_for="32-bit: ${NOLT_RUNS_32BIT:-no}"
+  # A prefix made before 32-bit Wine could run lacks its half: made again.
+  local half=no
+  [ "${NOLT_I686_ROUTE:-none}" = none ] || half=yes
+  local made_for="32-bit: $half"
   if [ "$(cat "$WINEPREFIX/.nolt-ready" 2>/dev/null)" != "$made_for" ]; then
     echo "Preparing Wine prefix $WINEPREFIX (once) ..."
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
-    "$NOLT_WINE" wineboot -i >/dev/null 2>&1
+    # wineboot sets up the 32-bit half with 32-bit programs: by the same route.
+    nolt_i686_run "$NOLT_WINE" wineboot -i >/dev/null 2>&1
     "$NOLT_WINESERVER" -w
     # This Wine does not look in /usr/share/wine/fonts: without the copies
     # every face, MS Sans Serif included, falls back to DejaVu Sans.
