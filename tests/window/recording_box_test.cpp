@@ -334,11 +334,14 @@ TEST_F(RecordingBox, EveryPlayHandsOverTheWholeRecording) {
     namespace fs = std::filesystem;
     const struct { int box; const wchar_t* name; std::string bytes; } recordings[] = {
         {1, L"nolt.wav", Committed(L"nolt.wav")}, {2, L"zu.wav", Committed(L"zu.wav")}};
-    // The test's own files and folder that links point to.
+    // The test's own files and folder that links point to. `other` holds
+    // the recording too: only its identity tells it from the copy.
     const std::wstring other = temp_ + L"\\other.wav", pointedTo = temp_ + L"\\pointed-to.wav",
                        elsewhere = temp_ + L"\\elsewhere";
-    std::ofstream(fs::path(other)) << "other";
+    std::ofstream(fs::path(other), std::ios::binary) << recordings[0].bytes;
     std::ofstream(fs::path(pointedTo)) << "pointed-to";
+    const auto otherWritten = fs::last_write_time(fs::path(other));
+    bool elsewhereMade = false;
     std::vector<HANDLE> holds;
 
     const struct {
@@ -354,7 +357,7 @@ TEST_F(RecordingBox, EveryPlayHandsOverTheWholeRecording) {
              f.seekp(100000);
              f.put('\x55');
          }},
-        {"the copy replaced by a hard link to another file",
+        {"the copy replaced by a hard link to another file with the same bytes",
          [&](const std::wstring& copy) {
              ASSERT_TRUE(DeleteFileW(copy.c_str()));
              ASSERT_TRUE(CreateHardLinkW(copy.c_str(), other.c_str(), nullptr));
@@ -380,6 +383,7 @@ TEST_F(RecordingBox, EveryPlayHandsOverTheWholeRecording) {
              RunUnix("mkdir " + Quoted(elsewhere) + " && ln " + Quoted(copy) + " " + Quoted(elsewhere + L"\\nolt.wav") +
                      " && printf elsewhere >" + Quoted(elsewhere + L"\\zu.wav") + " && rm -r " + Quoted(folder) +
                      " && ln -s " + Quoted(elsewhere) + " " + Quoted(folder));
+             elsewhereMade = true;
          }},
         {"a directory at the copy's name",
          [](const std::wstring& copy) {
@@ -403,6 +407,26 @@ TEST_F(RecordingBox, EveryPlayHandsOverTheWholeRecording) {
     };
 
     std::set<std::wstring> runFolders;
+    // What the links point to holds its own bytes, and outside the run's
+    // folders nothing came or went.
+    const auto nothingElseWritten = [&] {
+        EXPECT_TRUE(ReadAll(other) == recordings[0].bytes);
+        EXPECT_EQ(fs::last_write_time(fs::path(other)), otherWritten) << "written through a hard link";
+        EXPECT_EQ(ReadAll(pointedTo), "pointed-to");
+        std::set<std::wstring> notTheRuns = Entries(temp_);
+        for (const std::wstring& folder : runFolders) notTheRuns.erase(folder);
+        std::set<std::wstring> testsOwn = {L"nolt.wav", L"zu.wav", L"other.wav", L"pointed-to.wav"};
+        if (elsewhereMade) {
+            testsOwn.insert(L"elsewhere");
+            EXPECT_TRUE(ReadAll(elsewhere + L"\\nolt.wav") == recordings[0].bytes);
+            EXPECT_EQ(ReadAll(elsewhere + L"\\zu.wav"), "elsewhere");
+            EXPECT_EQ(Entries(elsewhere), (std::set<std::wstring>{L"nolt.wav", L"zu.wav"}));
+        }
+        EXPECT_EQ(notTheRuns, testsOwn);
+        EXPECT_EQ(ReadAll(temp_ + L"\\nolt.wav"), "decoy");
+        EXPECT_EQ(ReadAll(temp_ + L"\\zu.wav"), "decoy");
+        EXPECT_EQ(Entries(cwd_), cwdBefore_);
+    };
     std::wstring current;  // where the last plays came from
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.what);
@@ -442,22 +466,10 @@ TEST_F(RecordingBox, EveryPlayHandsOverTheWholeRecording) {
         } else {
             EXPECT_EQ(current, before) << "left a folder that nothing happened to";
         }
+        nothingElseWritten();
     }
     for (HANDLE hold : holds) CloseHandle(hold);
-
-    // What the links pointed to holds its own bytes, and outside the run's
-    // folders nothing came or went.
-    EXPECT_EQ(ReadAll(other), "other");
-    EXPECT_EQ(ReadAll(pointedTo), "pointed-to");
-    EXPECT_TRUE(ReadAll(elsewhere + L"\\nolt.wav") == recordings[0].bytes);
-    EXPECT_EQ(ReadAll(elsewhere + L"\\zu.wav"), "elsewhere");
-    EXPECT_EQ(Entries(elsewhere), (std::set<std::wstring>{L"nolt.wav", L"zu.wav"}));
-    EXPECT_EQ(ReadAll(temp_ + L"\\nolt.wav"), "decoy");
-    EXPECT_EQ(ReadAll(temp_ + L"\\zu.wav"), "decoy");
-    std::set<std::wstring> notTheRuns = Entries(temp_);
-    for (const std::wstring& folder : runFolders) notTheRuns.erase(folder);
-    EXPECT_EQ(notTheRuns, (std::set<std::wstring>{L"nolt.wav", L"zu.wav", L"other.wav", L"pointed-to.wav", L"elsewhere"}));
-    EXPECT_EQ(Entries(cwd_), cwdBefore_);
+    EXPECT_TRUE(elsewhereMade);
     EXPECT_TRUE(watcher_->boxes.empty());
 }
 
