@@ -31,7 +31,7 @@ constexpr size_t kFolderNameLength = 8;
 constexpr size_t kLongestPath = 255;
 
 // What a handle has open, whatever name led to it: the same volume and file
-// index are the same file or folder. Wine gives the device and inode number.
+// index are the same file or folder. Under Wine the index is the inode number.
 struct Identity {
     DWORD volume = 0;
     DWORD indexHigh = 0;
