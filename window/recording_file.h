@@ -9,10 +9,12 @@ namespace nolt {
 
 // The path of a file named `fileName` that holds exactly the WAV resource,
 // in a folder that this run made new in the user's temporary folder; empty
-// when that cannot be done. Called before every play: a copy that has gone
-// or changed since is written afresh. Never writes into, through or over
-// anything that this run did not make, and writes nothing where the path
-// would be too long to hand over.
+// when that cannot be done. Called before every play: where that path no
+// longer opens the very folder and file this run wrote, with the recording's
+// bytes, a fresh copy goes into a fresh folder and the old one is left as it
+// is. Deletes nothing, writes only files it creates in folders it created,
+// never through a link, and nothing where the path would be too long to hand
+// over.
 std::wstring RecordingCopy(HINSTANCE instance, int resource, const wchar_t* fileName);
 
 }  // namespace nolt

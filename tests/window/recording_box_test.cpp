@@ -78,8 +78,8 @@ protected:
         RegDeleteTreeW(HKEY_CLASSES_ROOT, L"NoltTestPlayer");
         RegDeleteTreeW(HKEY_CLASSES_ROOT, L".wav");
         WindowTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(std::filesystem::path(temp_), ignored);
+        // From Unix: it follows no link, and the run's folder is still held.
+        RunUnix("rm -rf " + Quoted(temp_));
         DeleteFileW(report_.c_str());
     }
 
@@ -116,6 +116,62 @@ protected:
         TerminateProcess(process.hProcess, 1);  // if it did not end
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
+    }
+
+    // Double-clicks `box` and tells the path the player was handed, empty
+    // where nothing played.
+    std::wstring PlayedOnDoubleClick(HWND box) {
+        const size_t before = PlayedPaths(0).size();
+        DoubleClick(box);
+        const auto played = PlayedPaths(before + 1);
+        return played.size() > before ? played.back() : std::wstring();
+    }
+
+    // Runs `script` in a Unix shell, as a user with Unix access to the same
+    // folders would, and waits for its end. Wine gives no handle that waits
+    // for a Unix process: the shell leaves its exit status in a file.
+    void RunUnix(const std::string& script) {
+        const std::wstring status = base_ + L"nolt-unix-status-" + std::to_wstring(GetCurrentProcessId());
+        DeleteFileW(status.c_str());
+        const std::string line = "(" + script + "); echo $? >" + Quoted(status + L".new") + " && mv " +
+                                 Quoted(status + L".new") + " " + Quoted(status);
+        std::wstring command = L"Z:\\bin\\sh -c \"" + std::wstring(line.begin(), line.end()) + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+        if (process.hThread) CloseHandle(process.hThread);
+        if (process.hProcess) CloseHandle(process.hProcess);
+        for (int i = 0; i < 1000 && GetFileAttributesW(status.c_str()) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(10);
+        EXPECT_EQ(ReadAll(status), "0\n") << script;
+        DeleteFileW(status.c_str());
+    }
+
+    // A Windows path as the Unix shell names it, quoted for it; the path
+    // need not exist yet.
+    static std::string Quoted(const std::wstring& path) {
+        std::string quoted(1, '\'');
+        quoted.append(UnixName(path)).push_back('\'');
+        return quoted;
+    }
+    static std::string UnixName(const std::wstring& path) {
+        using ToUnix = char*(CDECL*)(const wchar_t*);
+        const auto toUnix = reinterpret_cast<ToUnix>(
+            reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+        if (char* unix = toUnix ? toUnix(path.c_str()) : nullptr) {
+            std::string name(unix);
+            HeapFree(GetProcessHeap(), 0, unix);
+            return name;
+        }
+        // Wine names only what exists: the folder, then the name in it.
+        const std::wstring name = NameOf(path);
+        if (name.size() == path.size()) {
+            ADD_FAILURE() << "no Unix name";
+            return "/nonexistent";
+        }
+        std::string unix = UnixName(FolderOf(path));
+        unix.push_back('/');
+        return unix.append(name.begin(), name.end());
     }
 
     // Waits a while, then tells how many plays the player has seen.
@@ -267,14 +323,31 @@ TEST_F(RecordingBox, TabToTheBoxThenEnterOnTheRealKeyboard) {
     EXPECT_TRUE(ReadAll(played[0]) == Committed(L"nolt.wav"));
 }
 
-// Between two plays something else (a cleaner, another program) deals with
-// the copy or its folder. The folder stays the run's own, and the next play
-// still hands over the whole recording from it.
+// Between two double-clicks someone else deals with the copy or its folder:
+// a cleaner or another program on the Windows side, a user with Unix access
+// to the same temporary folder, a player. The next play of each recording
+// still hands over the whole recording: from where it was while nothing
+// happened to it, from a fresh folder of the run's as soon as anything did.
+// Nothing a link points to is deleted or written, nor anything outside the
+// run's own folders.
 TEST_F(RecordingBox, EveryPlayHandsOverTheWholeRecording) {
     namespace fs = std::filesystem;
+    const struct { int box; const wchar_t* name; std::string bytes; } recordings[] = {
+        {1, L"nolt.wav", Committed(L"nolt.wav")}, {2, L"zu.wav", Committed(L"zu.wav")}};
+    // The test's own files and folder that links point to. `other` holds
+    // the recording too: only its identity tells it from the copy.
+    const std::wstring other = temp_ + L"\\other.wav", pointedTo = temp_ + L"\\pointed-to.wav",
+                       elsewhere = temp_ + L"\\elsewhere";
+    std::ofstream(fs::path(other), std::ios::binary) << recordings[0].bytes;
+    std::ofstream(fs::path(pointedTo)) << "pointed-to";
+    const auto otherWritten = fs::last_write_time(fs::path(other));
+    bool elsewhereMade = false;
+    std::vector<HANDLE> holds;
+
     const struct {
         const char* what;
         std::function<void(const std::wstring& copy)> apply;
+        bool fresh = true;  // whether the next play comes from a new folder
     } damages[] = {
         {"the copy deleted", [](const std::wstring& copy) { ASSERT_TRUE(DeleteFileW(copy.c_str())); }},
         {"the copy cut short", [](const std::wstring& copy) { fs::resize_file(fs::path(copy), 1000); }},
@@ -284,13 +357,13 @@ TEST_F(RecordingBox, EveryPlayHandsOverTheWholeRecording) {
              f.seekp(100000);
              f.put('\x55');
          }},
-        {"the copy replaced by a link to another file",
-         [](const std::wstring& copy) {
+        {"the copy replaced by a hard link to another file with the same bytes",
+         [&](const std::wstring& copy) {
              ASSERT_TRUE(DeleteFileW(copy.c_str()));
-             const std::wstring other = FolderOf(FolderOf(copy)) + L"\\other.wav";
-             std::ofstream(fs::path(other)) << "other";
              ASSERT_TRUE(CreateHardLinkW(copy.c_str(), other.c_str(), nullptr));
          }},
+        {"the copy replaced by a symbolic link to another file",
+         [&](const std::wstring& copy) { RunUnix("rm " + Quoted(copy) + " && ln -s " + Quoted(pointedTo) + " " + Quoted(copy)); }},
         {"the folder and all in it deleted",
          [](const std::wstring& copy) {
              std::error_code error;
@@ -300,31 +373,103 @@ TEST_F(RecordingBox, EveryPlayHandsOverTheWholeRecording) {
         {"the folder renamed",
          [](const std::wstring& copy) {
              EXPECT_FALSE(MoveFileW(FolderOf(copy).c_str(), (FolderOf(copy) + L"-moved").c_str()));
+         },
+         false},
+        {"the folder removed from Unix", [&](const std::wstring& copy) { RunUnix("rm -r " + Quoted(FolderOf(copy))); }},
+        // Its nolt.wav is the copy itself: the same file, no longer in our folder.
+        {"the folder replaced by a symbolic link to another folder holding a nolt.wav and a zu.wav",
+         [&](const std::wstring& copy) {
+             const std::wstring folder = FolderOf(copy);
+             RunUnix("mkdir " + Quoted(elsewhere) + " && ln " + Quoted(copy) + " " + Quoted(elsewhere + L"\\nolt.wav") +
+                     " && printf elsewhere >" + Quoted(elsewhere + L"\\zu.wav") + " && rm -r " + Quoted(folder) +
+                     " && ln -s " + Quoted(elsewhere) + " " + Quoted(folder));
+             elsewhereMade = true;
+         }},
+        {"a directory at the copy's name",
+         [](const std::wstring& copy) {
+             ASSERT_TRUE(DeleteFileW(copy.c_str()));
+             ASSERT_TRUE(CreateDirectoryW(copy.c_str(), nullptr));
+         }},
+        {"a named pipe at the copy's name",
+         [&](const std::wstring& copy) { RunUnix("rm " + Quoted(copy) + " && mkfifo " + Quoted(copy)); }},
+        {"a broken link at the copy's name",
+         [&](const std::wstring& copy) { RunUnix("rm " + Quoted(copy) + " && ln -s " + Quoted(copy + L"-gone") + " " + Quoted(copy)); }},
+        {"a changed read-only file at the copy's name",
+         [](const std::wstring& copy) {
+             std::fstream(fs::path(copy), std::ios::in | std::ios::out | std::ios::binary).put('X');
+             ASSERT_TRUE(SetFileAttributesW(copy.c_str(), FILE_ATTRIBUTE_READONLY));
+         }},
+        {"a player keeping the copy open without read sharing",
+         [&](const std::wstring& copy) {
+             holds.push_back(CreateFileW(copy.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+             ASSERT_NE(holds.back(), INVALID_HANDLE_VALUE);
          }},
     };
-    HWND box = Control(kRecordingId + 1);
-    const std::string recording = Committed(L"nolt.wav");
-    size_t plays = 0;
-    std::wstring first;
+
+    std::set<std::wstring> runFolders;
+    // What the links point to holds its own bytes, and outside the run's
+    // folders nothing came or went.
+    const auto nothingElseWritten = [&] {
+        EXPECT_TRUE(ReadAll(other) == recordings[0].bytes);
+        EXPECT_EQ(fs::last_write_time(fs::path(other)), otherWritten) << "written through a hard link";
+        EXPECT_EQ(ReadAll(pointedTo), "pointed-to");
+        std::set<std::wstring> notTheRuns = Entries(temp_);
+        for (const std::wstring& folder : runFolders) notTheRuns.erase(folder);
+        std::set<std::wstring> testsOwn = {L"nolt.wav", L"zu.wav", L"other.wav", L"pointed-to.wav"};
+        if (elsewhereMade) {
+            testsOwn.insert(L"elsewhere");
+            EXPECT_TRUE(ReadAll(elsewhere + L"\\nolt.wav") == recordings[0].bytes);
+            EXPECT_EQ(ReadAll(elsewhere + L"\\zu.wav"), "elsewhere");
+            EXPECT_EQ(Entries(elsewhere), (std::set<std::wstring>{L"nolt.wav", L"zu.wav"}));
+        }
+        EXPECT_EQ(notTheRuns, testsOwn);
+        EXPECT_EQ(ReadAll(temp_ + L"\\nolt.wav"), "decoy");
+        EXPECT_EQ(ReadAll(temp_ + L"\\zu.wav"), "decoy");
+        EXPECT_EQ(Entries(cwd_), cwdBefore_);
+    };
+    std::wstring current;  // where the last plays came from
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.what);
-        DoubleClick(box);
-        auto played = PlayedPaths(++plays);
-        ASSERT_EQ(played.size(), plays);
-        const std::wstring before = played.back();
-        ASSERT_TRUE(ReadAll(before) == recording);
-        if (first.empty()) first = before;
+        // Plays both recordings and tells the one folder they came from.
+        const auto playBoth = [&](const char* when) {
+            std::wstring folder;
+            for (const auto& recording : recordings) {
+                const std::wstring path = PlayedOnDoubleClick(Control(kRecordingId + recording.box));
+                if (path.empty()) {
+                    ADD_FAILURE() << "nothing played " << when;
+                    continue;
+                }
+                EXPECT_EQ(NameOf(path), recording.name);
+                const std::string bytes = ReadAll(path);
+                EXPECT_TRUE(bytes == recording.bytes)
+                    << when << " the player got " << bytes.size() << " bytes, not the recording's " << recording.bytes.size();
+                if (folder.empty()) folder = FolderOf(path);
+                EXPECT_EQ(FolderOf(path), folder) << "not one folder " << when;
+            }
+            if (folder.empty()) return folder;
+            const std::wstring name = NameOf(folder);
+            EXPECT_EQ(_wcsicmp(FolderOf(folder).c_str(), temp_.c_str()), 0) << "outside the temporary folder";
+            EXPECT_TRUE(name.size() == 8 && name.starts_with(L"nolt")) << "not a folder of the run's";
+            runFolders.insert(name);
+            return folder;
+        };
+        const std::wstring before = playBoth("before");
+        if (!current.empty()) {
+            EXPECT_EQ(before, current) << "an untouched copy was not played from where it is";
+        }
+        if (before.empty()) continue;
 
-        damage.apply(before);
-        DoubleClick(box);
-        played = PlayedPaths(++plays);
-        ASSERT_EQ(played.size(), plays) << "nothing played";
-        EXPECT_EQ(played.back(), first) << "not the run's one folder";
-        EXPECT_TRUE(ReadAll(played.back()) == recording) << "the player got " << ReadAll(played.back()).size() << " bytes";
+        damage.apply(before + L"\\nolt.wav");
+        current = playBoth("after");
+        if (damage.fresh) {
+            EXPECT_NE(current, before) << "played again from the folder that was dealt with";
+        } else {
+            EXPECT_EQ(current, before) << "left a folder that nothing happened to";
+        }
+        nothingElseWritten();
     }
-    // The linked file was not written through.
-    EXPECT_EQ(ReadAll(temp_ + L"\\other.wav"), "other");
-    EXPECT_EQ(Entries(temp_), (std::set<std::wstring>{L"nolt.wav", L"zu.wav", L"other.wav", NameOf(FolderOf(first))}));
+    for (HANDLE hold : holds) CloseHandle(hold);
+    EXPECT_TRUE(elsewhereMade);
     EXPECT_TRUE(watcher_->boxes.empty());
 }
 
