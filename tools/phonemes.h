@@ -108,8 +108,8 @@ inline bool RewriteGlides(std::string& pho, int dictation, int line, std::string
     if (found != expected) {
         error = "sentence " + std::to_string(line) + " of dictation " +
                 std::to_string(dictation) + " has " + std::to_string(found) +
-                " y + i in its phonemes, but " + std::to_string(expected) +
-                " words said with ɥ" + (words.empty() ? "" : ":" + words);
+                " y + i in its phonemes; its words listed as said with ɥ:" +
+                (words.empty() ? " none" : words);
         return false;
     }
     pho = std::move(rewritten);

@@ -102,7 +102,7 @@ TEST(Phonemes, ASentencesGlidesMustBeItsListedWords) {
         {1, 8, kNone, false, "\"puisque\""},
         {1, 3, kTwo, false, "2 y + i"},      // one more than "puis"
         {1, 1, kOne, false, "1 y + i"},      // a sentence without ɥ
-        {2, 10, kOne, false, "but 0 words"},
+        {2, 10, kOne, false, "with ɥ: none"},
         {1, 1, kNone, true, ""},
     };
     for (const auto& c : kCases) {
