@@ -37,7 +37,7 @@ SPEED=80      # espeak-ng reads no slower; mbrola's time ratio then sets the pac
 VOLUME=0.8    # at 1.0 fr1's peaks reach full scale; 0.8 leaves 2 dB
 # DICTATION FILE SAMPLES RATIO [--fact]: the two recordings. RATIO stretches
 # mbrola's timing (below 1: faster) for a dictation pace that fits each file
-# with writing pauses of at least 2 s: about 116 and 126 words a minute
+# with writing pauses of at least 2 s: about 117 and 127 words a minute
 # ("virgule" and "point" counted).
 RECORDINGS=("1 nolt.wav 1312096 1.11 --fact" "2 zu.wav 1267760 0.88")
 
