@@ -8,9 +8,10 @@
 #
 # The voice is espeak-ng's French phonemisation driving the MBROLA diphone
 # voice fr1, found the most intelligible of the offline French voices in
-# Debian. Needs the Debian packages g++ (builds the two helpers in tools/),
-# espeak-ng (text to phonemes), mbrola from contrib and mbrola-fr1 from
-# non-free (phonemes to speech) and sox (resamples to the files' 11025 Hz).
+# Debian. Between the two, ɥ, which espeak-ng's French lacks, becomes fr1's
+# H (tools/phonemes.h). Needs the Debian packages g++ (builds the helpers in
+# tools/), espeak-ng (text to phonemes), mbrola from contrib and mbrola-fr1
+# from non-free (phonemes to speech) and sox (resamples to the files' 11025 Hz).
 # When one is missing, this script installs them (as root, or through sudo);
 # if the machine's apt sources lack Debian's contrib and non-free components,
 # it first adds them for itself, from the archive that those sources already
@@ -20,6 +21,7 @@
 # Run from anywhere:
 #     tools/make_recordings.sh          writes both files (a few seconds)
 #     tools/make_recordings.sh --ipa    only prints what will be said
+#     tools/make_recordings.sh --pho    only prints what mbrola will get
 # The same tool versions give the same bytes on every run (sox -D: no
 # dither); made with espeak-ng 1.51, mbrola 3.3, mbrola-fr1 2.050 and
 # sox 14.4.2 (Debian 12).
@@ -33,6 +35,17 @@ PACKAGES="g++ espeak-ng mbrola mbrola-fr1 sox"
 PAUSE_MS=250  # around "virgule" and before "point"
 SPEED=80      # espeak-ng reads no slower; mbrola's time ratio then sets the pace
 VOLUME=0.8    # at 1.0 fr1's peaks reach full scale; 0.8 leaves 2 dB
+# DICTATION FILE SAMPLES RATIO [--fact]: the two recordings. RATIO stretches
+# mbrola's timing (below 1: faster) for a dictation pace that fits each file
+# with writing pauses of at least 2 s: about 117 and 127 words a minute
+# ("virgule" and "point" counted).
+RECORDINGS=("1 nolt.wav 1312096 1.11 --fact" "2 zu.wav 1267760 0.88")
+
+mode=${1:-}
+case "$#:$mode" in
+  0: | 1:--ipa | 1:--pho) ;;
+  *) echo "usage: tools/make_recordings.sh [--ipa | --pho]" >&2; exit 2 ;;
+esac
 
 install_packages() {
   local sudo=""
@@ -67,6 +80,8 @@ trap 'rm -rf "$work"' EXIT
 
 g++ -std=c++20 -O2 -Wall -Wextra -Werror -I"$ROOT/content" -I"$ROOT/tools" \
   "$ROOT/tools/spoken_text.cpp" "$ROOT/content/dictation_texts.cpp" -o "$work/spoken_text"
+g++ -std=c++20 -O2 -Wall -Wextra -Werror -I"$ROOT/content" -I"$ROOT/tools" \
+  "$ROOT/tools/phonemes.cpp" "$ROOT/content/dictation_texts.cpp" -o "$work/phonemes"
 g++ -std=c++20 -O2 -Wall -Wextra -Werror "$ROOT/tools/assemble_wav.cpp" -o "$work/assemble_wav"
 
 # spoken DICTATION PAUSE_MS: its ten sentences as espeak-ng's SSML input, one a line.
@@ -76,35 +91,46 @@ spoken() {
   [ "${#sentences[@]}" -eq 10 ] || { echo "make_recordings.sh: dictation $1 has ${#sentences[@]} sentences" >&2; exit 1; }
 }
 
-# make_recording DICTATION FILE SAMPLES RATIO [--fact]
-# RATIO stretches mbrola's timing (below 1: faster); it sets the pace. The
-# pauses are given as much shorter or longer, to come out at PAUSE_MS.
-make_recording() {
-  local dictation=$1 file=$2 samples=$3 ratio=$4 fact=${5:-}
-  local -a sentences parts=()
+# phonemes DICTATION RATIO: the stream mbrola gets for each sentence, in
+# $work/DICTATION-N.pho (N from 1). The pauses are given as much shorter or
+# longer as RATIO will stretch them, to come out at PAUSE_MS.
+phonemes() {
+  local dictation=$1 ratio=$2
   spoken "$dictation" "$(awk -v ms="$PAUSE_MS" -v r="$ratio" 'BEGIN { printf "%d", ms / r + 0.5 }')"
-  echo "$file (dictation $dictation):"
   local i
   for i in "${!sentences[@]}"; do
     # Through files: no sentence is ever taken for an option.
     printf '%s\n' "${sentences[$i]}" >"$work/text"
-    espeak-ng -m -q -v "$VOICE" -s "$SPEED" --pho -f "$work/text" >"$work/speech.pho"
-    # mbrola warns ("Saturation") where a diphone clips: stop on any complaint.
-    if ! mbrola -t "$ratio" -v "$VOLUME" "$FR1" "$work/speech.pho" "$work/speech.wav" 2>"$work/mbrola.log" \
+    espeak-ng -m -q -v "$VOICE" -s "$SPEED" --pho -f "$work/text" >"$work/espeak.pho"
+    "$work/phonemes" "$dictation" "$((i + 1))" <"$work/espeak.pho" >"$work/$dictation-$((i + 1)).pho"
+  done
+}
+
+# make_recording DICTATION FILE SAMPLES RATIO [--fact]
+make_recording() {
+  local dictation=$1 file=$2 samples=$3 ratio=$4 fact=${5:-}
+  local -a sentences parts=()
+  phonemes "$dictation" "$ratio"
+  echo "$file (dictation $dictation):"
+  local n
+  for n in $(seq 1 "${#sentences[@]}"); do
+    # mbrola warns ("Saturation") where a diphone clips, or of a diphone fr1
+    # lacks: stop on any complaint.
+    if ! mbrola -t "$ratio" -v "$VOLUME" "$FR1" "$work/$dictation-$n.pho" "$work/speech.wav" 2>"$work/mbrola.log" \
        || [ -s "$work/mbrola.log" ]; then
       cat "$work/mbrola.log" >&2
-      echo "make_recordings.sh: mbrola failed on sentence $((i + 1)) of dictation $dictation" >&2
+      echo "make_recordings.sh: mbrola failed on sentence $n of dictation $dictation" >&2
       exit 1
     fi
-    sox -D "$work/speech.wav" -r 11025 -c 1 -b 16 -e signed-integer -t raw "$work/$dictation-$i.raw"
-    parts+=("$work/$dictation-$i.raw")
+    sox -D "$work/speech.wav" -r 11025 -c 1 -b 16 -e signed-integer -t raw "$work/$dictation-$n.raw"
+    parts+=("$work/$dictation-$n.raw")
   done
   # Written beside, then moved: a failed run leaves the old file alone.
   "$work/assemble_wav" ${fact:+"$fact"} "$samples" "$work/$file" "${parts[@]}"
   mv "$work/$file" "$ROOT/Waves/$file"
 }
 
-if [ "${1:-}" = "--ipa" ]; then
+if [ "$mode" = --ipa ]; then
   for dictation in 1 2; do
     spoken "$dictation" "$PAUSE_MS"
     for sentence in "${sentences[@]}"; do
@@ -119,8 +145,22 @@ if [ "${1:-}" = "--ipa" ]; then
   exit 0
 fi
 
+if [ "$mode" = --pho ]; then
+  # Each sentence's stream as a .pho comment, then the stream itself; mbrola
+  # reads it at the recording's RATIO.
+  for recording in "${RECORDINGS[@]}"; do
+    read -r dictation file _ ratio _ <<<"$recording"
+    phonemes "$dictation" "$ratio"
+    for i in "${!sentences[@]}"; do
+      echo "; $file (dictation $dictation, ratio $ratio), sentence $((i + 1)): ${sentences[$i]}"
+      cat "$work/$dictation-$((i + 1)).pho"
+    done
+  done
+  exit 0
+fi
+
 mkdir -p "$ROOT/Waves"
-# Ratios for a dictation pace that fits each file with writing pauses of at
-# least 2 s: about 116 and 126 words a minute ("virgule" and "point" counted).
-make_recording 1 nolt.wav 1312096 1.11 --fact
-make_recording 2 zu.wav 1267760 0.88
+for recording in "${RECORDINGS[@]}"; do
+  # shellcheck disable=SC2086
+  make_recording $recording
+done

@@ -57,6 +57,77 @@ TEST(SpokenText, EveryFixOfTheTableFindsItsWordsOnce) {
         }
 }
 
+// Every sentence as the recordings give it to espeak-ng, with the table's fixes.
+std::vector<std::string> SpokenSentences() {
+    std::ifstream in(std::string(NOLT_TOOLS_DIR) + "/pronunciation.txt");
+    std::vector<Fix> fixes;
+    std::string error;
+    EXPECT_TRUE(in && ReadFixes(in, fixes, error)) << error;
+    std::vector<std::string> spoken;
+    for (int dictation = 1; dictation <= 2; ++dictation)
+        for (int line = 1; line <= kLineCount; ++line) {
+            std::string sentence = Utf8(Sentence(dictation, line));
+            EXPECT_TRUE(ApplyFixes(sentence, dictation, line, fixes, error)) << error;
+            spoken.push_back(sentence);
+        }
+    return spoken;
+}
+
+// Words that espeak-ng with mbrola fr1 was heard to say wrongly as written:
+// none may reach it so, in any sentence.
+TEST(SpokenText, NoWordsHeardWrongReachTheEngineAsWritten) {
+    const struct {
+        const char* written;
+        const char* heard;
+    } kHeardWrong[] = {
+        {"ignore", "i-nior: fr1 has no ɲ, and before a vowel the j is a full one"},
+        {"vignes et", "vi-nie-z‿é"},
+        {"campagnes où", "campa-nie-z‿où"},
+        {"catholique", "katolik, not katɔlik"},
+        {"populaires", "popylɛʁ, not pɔpylɛʁ"},
+        {"processions", "pʁosɛsjɔ̃, not pʁɔsɛsjɔ̃"},
+        {"profiter", "pʁofite, not pʁɔfite"},
+        {"province", "pʁovɛ̃s, not pʁɔvɛ̃s"},
+        {"monts et", "mɔ̃z‿e, stilted"},
+        {"musées et", "myzez‿e, stilted"},
+        {"plages et", "plaʒz‿e, stilted"},
+        {"camélias et", "kameljaz‿e, stilted"},
+        {"palmiers à", "palmjez‿a, stilted"},
+        {"doux et", "duz‿e"},
+        {"buttes il", "bytz‿il across a phrase"},
+        {"habitants une", "abitɑ̃z‿yn across a phrase"},
+        {"clochers abondent", "klɔʃez‿abɔ̃d, subject to verb"},
+        {"pèlerins autour", "pɛlʁɛ̃z‿otuʁ across a phrase"},
+        {"jadis", "ʒadi"},
+        {"apportent un", "apɔʁtt"},
+        {"resteront", "ʁɛstʁɔ̃"},
+        {"son immensité", "sɔ̃ imɑ̃site, without the liaison"},
+    };
+    const std::vector<std::string> spoken = SpokenSentences();
+    for (const auto& w : kHeardWrong)
+        for (const std::string& sentence : spoken)
+            EXPECT_TRUE(WholeWordsAt(sentence, w.written).empty())
+                << "\"" << w.written << "\" (heard " << w.heard << ") in \"" << sentence << "\"";
+}
+
+// The liaisons of a careful reading: espeak-ng makes them from the words as
+// written, so no fix may take those words away.
+TEST(SpokenText, LiaisonsOfACarefulReadingStay) {
+    const struct {
+        int dictation, line;
+        const char* words;
+    } kKept[] = {
+        {1, 1, "est une"},           {2, 6, "sont alors"},
+        {1, 3, "fallait autrefois"}, {1, 8, "toujours à"},
+        {2, 3, "toujours en"},       {1, 8, "[[rEst@r'O~t]] éternellement"},
+    };
+    const std::vector<std::string> spoken = SpokenSentences();
+    for (const auto& k : kKept) {
+        const std::string& sentence = spoken[(k.dictation - 1) * kLineCount + k.line - 1];
+        EXPECT_EQ(WholeWordsAt(sentence, k.words).size(), 1u) << k.words << " in \"" << sentence << "\"";
+    }
+}
+
 TEST(SpokenText, AFixAppliesOnlyWhereItsWordsStandOnce) {
     const std::string kSentence = "Sur ces buttes il y avait des buttes et des vignes.";
     const struct {
