@@ -19,7 +19,11 @@ nolt_i686_route
 trap nolt_cleanup EXIT
 nolt_virtual_display
 nolt_wine_prefix "$NOLT_ROOT/build/wine/test"
-"$NOLT_WINESERVER" -p || true  # keep wineserver up between test processes (may be up already)
+# A wineserver that an earlier run left up here keeps that run's display,
+# which may be gone: end it, then keep a new one up between test processes.
+"$NOLT_WINESERVER" -k 2>/dev/null || true
+"$NOLT_WINESERVER" -w
+"$NOLT_WINESERVER" -p
 # Start Wine's own background processes now, away from ctest's pipes: ctest
 # waits for the end of a test's output, and they would hold it open.
 "$NOLT_WINE" wineboot >/dev/null 2>&1 </dev/null
