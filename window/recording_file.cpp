@@ -39,10 +39,14 @@ struct Identity {
     bool operator==(const Identity&) const = default;
 };
 
+Identity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
+    return {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
 std::optional<Identity> IdentityOf(HANDLE h) {
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(h, &info)) return std::nullopt;
-    return Identity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+    return IdentityOf(info);
 }
 
 // A file this run wrote into the folder, and what it is.
@@ -109,7 +113,7 @@ bool IsOurCopy(const std::wstring& path, const Identity& identity, std::span<con
                                         FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     BY_HANDLE_FILE_INFORMATION info;
     if (!file || !GetFileInformationByHandle(file.get(), &info)) return false;
-    if (Identity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow} != identity) return false;
+    if (IdentityOf(info) != identity) return false;
     if (info.nFileSizeHigh != 0 || info.nFileSizeLow != bytes.size()) return false;
     std::vector<BYTE> held(bytes.size());
     DWORD read = 0;
